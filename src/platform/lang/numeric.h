@@ -1,0 +1,31 @@
+#pragma once
+// Numbers and texts as the program's runtime converts them.
+#include <QString>
+#include <cstdint>
+
+namespace lang {
+
+// Numeric value of a text: blanks skipped, optional sign, digits, optional "." and fraction;
+// reading stops at the first other character; 0 without digits.
+double Val(const QString& text);
+
+// Nearest whole number, an exact half to the even neighbour.
+int64_t roundHalfEven(double value);
+// Rounds to a number of decimals, halves to the even neighbour (the runtime's Round).
+double roundHalfEven(double value, int decimals);
+
+// Str: decimal text with a leading blank for non-negative numbers, "-" otherwise;
+// no zero before the point ("0.5" is " .5"), no trailing zeros.
+QString Str(double value);
+// CStr: the same without the leading blank for non-negative numbers.
+QString CStr(double value);
+// CStr of a single-precision value: at most 7 significant digits, as the runtime prints it.
+QString CStrSingle(float value);
+
+// Format(value, "0.00")-like: fixed decimals with a leading zero.
+QString formatFixed(double value, int decimals);
+
+// Proper case: the first letter of every word upper case, the rest lower case.
+QString StrConvProper(const QString& text);
+
+}  // namespace lang

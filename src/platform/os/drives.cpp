@@ -1,0 +1,161 @@
+#include "platform/os/drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace os {
+
+namespace {
+
+QString cleanHostRoot(const QString& path) {
+  QString p = QDir::cleanPath(path);
+  if (p.isEmpty()) p = QStringLiteral("/");
+  return p;
+}
+
+std::vector<Drive> tableFromEnvironment(const QString& spec) {
+  std::vector<Drive> out;
+  for (const QString& item : spec.split(u';', Qt::SkipEmptyParts)) {
+    const int eq = item.indexOf(u'=');
+    if (eq != 1) continue;
+    const QChar letter = item[0].toLower();
+    if (letter < u'a' || letter > u'z') continue;
+    const QString root = item.mid(eq + 1).trimmed();
+    if (root.isEmpty() || !QDir::isAbsolutePath(root)) continue;
+    out.push_back({letter, cleanHostRoot(root)});
+  }
+  std::sort(out.begin(), out.end(), [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
+  out.erase(std::unique(out.begin(), out.end(),
+                        [](const Drive& a, const Drive& b) { return a.letter == b.letter; }),
+            out.end());
+  return out;
+}
+
+bool isMediaMount(const QString& root) {
+  static const QStringList prefixes = {QStringLiteral("/media/"), QStringLiteral("/run/media/"),
+                                       QStringLiteral("/mnt/")};
+  for (const QString& p : prefixes)
+    if (root.startsWith(p)) return true;
+  return false;
+}
+
+std::vector<Drive> defaultTable() {
+  std::vector<Drive> out{{u'c', QStringLiteral("/")}};
+  QStringList mounts;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    const QString root = volume.rootPath();
+    if (isMediaMount(root)) mounts << root;
+  }
+  mounts.sort();
+  QChar next = u'd';
+  for (const QString& root : mounts) {
+    if (next > u'z') break;
+    out.push_back({next, cleanHostRoot(root)});
+    next = QChar(next.unicode() + 1);
+  }
+  return out;
+}
+
+std::vector<Drive>& table() {
+  static std::vector<Drive> drives;
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    const QByteArray spec = qgetenv("QUOR_DRIVES");
+    drives = spec.isEmpty() ? defaultTable() : tableFromEnvironment(QString::fromLocal8Bit(spec));
+    if (drives.empty()) drives = defaultTable();
+  }
+  return drives;
+}
+
+QString mountFsType(const QString& hostRoot) {
+  QStorageInfo info(hostRoot);
+  return info.isValid() ? QString::fromLatin1(info.fileSystemType()) : QString();
+}
+
+}  // namespace
+
+const std::vector<Drive>& DriveTable::drives() { return table(); }
+
+void DriveTable::reload() {
+  table().clear();
+  const QByteArray spec = qgetenv("QUOR_DRIVES");
+  table() = spec.isEmpty() ? defaultTable() : tableFromEnvironment(QString::fromLocal8Bit(spec));
+  if (table().empty()) table() = defaultTable();
+}
+
+const Drive* DriveTable::find(QChar letter) {
+  const QChar l = letter.toLower();
+  for (const Drive& d : table())
+    if (d.letter == l) return &d;
+  return nullptr;
+}
+
+QChar DriveTable::addDrive(const QString& hostRoot) {
+  const QString root = cleanHostRoot(hostRoot);
+  for (const Drive& d : table())
+    if (d.hostRoot == root) return d.letter;
+  for (char16_t c = u'c'; c <= u'z'; ++c) {
+    if (!find(QChar(c))) {
+      table().push_back({QChar(c), root});
+      std::sort(table().begin(), table().end(),
+                [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
+      return QChar(c);
+    }
+  }
+  return QChar();
+}
+
+bool driveReady(QChar letter) {
+  const Drive* d = DriveTable::find(letter);
+  return d && QFileInfo(d->hostRoot).isDir();
+}
+
+int driveType(const QString& root) {
+  if (root.size() < 2 || root[1] != u':') return driveNoRootDir;
+  const Drive* d = DriveTable::find(root[0]);
+  if (!d) return driveNoRootDir;
+  if (!QFileInfo(d->hostRoot).isDir()) {
+    return isMediaMount(d->hostRoot + u'/') ? driveRemovable : driveNoRootDir;
+  }
+  const QString fs = mountFsType(d->hostRoot).toLower();
+  if (fs == u"tmpfs" || fs == u"ramfs") return driveRamDisk;
+  if (fs.startsWith(u"nfs") || fs == u"cifs" || fs == u"smb3" || fs == u"smbfs" ||
+      fs.contains(u"sshfs") || fs == u"9p")
+    return driveRemote;
+  if (fs == u"iso9660" || fs == u"udf") return driveCdRom;
+  if (isMediaMount(d->hostRoot + u'/')) return driveRemovable;
+  return driveFixed;
+}
+
+QString volumeLabel(QChar letter) {
+  const Drive* d = DriveTable::find(letter);
+  if (!d) return QString();
+  QStorageInfo info(d->hostRoot);
+  if (!info.isValid() || info.rootPath() != d->hostRoot) return QString();
+  return info.name();
+}
+
+QString fileSystemName(QChar letter) {
+  const Drive* d = DriveTable::find(letter);
+  return d ? mountFsType(d->hostRoot) : QString();
+}
+
+QString driveListEntry(const Drive& drive) {
+  QString entry = QString(drive.letter) + u':';
+  const int type = driveType(entry);
+  if (type == driveRemote) {
+    QStorageInfo info(drive.hostRoot);
+    const QString share = QString::fromLocal8Bit(info.device());
+    if (!share.isEmpty()) entry += QStringLiteral(" [") + share + u']';
+  } else if (driveReady(drive.letter)) {
+    const QString label = volumeLabel(drive.letter);
+    if (!label.isEmpty()) entry += QStringLiteral(" [") + label + u']';
+  }
+  return entry;
+}
+
+}  // namespace os

@@ -1,0 +1,52 @@
+#pragma once
+// File attributes, existence and listing through drive paths.
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace os {
+
+enum Attribute : int {
+  attrNormal = 0,
+  attrReadOnly = 1,
+  attrHidden = 2,
+  attrSystem = 4,
+  attrVolume = 8,
+  attrDirectory = 16,
+  attrArchive = 32,
+};
+
+// Attributes of a file or folder: from the extended attribute user.DOSATTRIB where present,
+// else hidden for a leading ".", read-only when the owner may not write, archive for a
+// regular file. Throws lang::Error 53 (no such file) or 76 (no such folder on the way).
+int getAttr(const QString& drivePath);
+// Writes user.DOSATTRIB (the folder bit is kept as the file system says). Throws on failure.
+void setAttr(const QString& drivePath, int attributes);
+
+// Attributes read from a host path; -1 when it does not exist.
+int hostAttributes(const QString& hostPath);
+
+bool fileExists(const QString& drivePath);    // a file (not a folder) of that path
+bool folderExists(const QString& drivePath);  // a folder of that path (a ready root counts)
+bool pathExists(const QString& drivePath);    // either
+
+int64_t fileLength(const QString& drivePath);  // throws 53 when missing
+QDateTime fileDateTime(const QString& drivePath);
+
+struct DirEntry {
+  QString name;
+  int attributes = 0;
+  int64_t size = 0;
+};
+
+// Entries of a host folder, sorted without case ("." and ".." left out; names holding "\"
+// left out). Empty when the folder cannot be read.
+std::vector<DirEntry> listHostFolder(const QString& hostFolder);
+
+// The runtime's Dir: the entries of a drive folder whose names match the pattern (one
+// wildcard, or a folder path ending in "\" for every entry) and whose hidden, system and
+// folder attributes are among `attributes`. `spec` is a folder path followed by the pattern,
+// as in "c:\dir\*.*". Throws when the folder's drive is missing or not ready.
+std::vector<DirEntry> Dir(const QString& spec, int attributes);
+
+}  // namespace os
