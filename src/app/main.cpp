@@ -1,6 +1,17 @@
+// Creates the application context and the main window, then runs the message loop.
 #include <QApplication>
 
+#include "mainwin/appcontext.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/webbrowser.h"
+
 int main(int argc, char** argv) {
+  forms::prepareWebEngineArguments(argc, argv);
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Quor"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  forms::installFontSubstitutes();
+  quor::AppContext context;
+  context.start();
+  return app.exec();
 }

@@ -22,10 +22,10 @@ class CommonDialog {
   QString Filter;       // "Text (*.txt)|*.txt|All (*.*)|*.*"
   int FilterIndex = 1;  // 1-based, as the control counts
   int Flags = 0;
-  QString FileName;     // a drive path
-  QString FileTitle;    // the name part of FileName
+  QString FileName;   // a drive path
+  QString FileTitle;  // the name part of FileName
   QString DialogTitle;
-  QString InitDir;      // a drive path
+  QString InitDir;  // a drive path
   QString DefaultExt;
   bool CancelError = false;
   int Copies = 1;

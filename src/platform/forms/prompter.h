@@ -34,7 +34,6 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
-
 class Prompter {
  public:
   virtual ~Prompter() = default;

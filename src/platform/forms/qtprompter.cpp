@@ -22,9 +22,12 @@ ButtonSet buttonsFor(int style) {
   switch (style & 7) {
     case vbOKCancel: return {{{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}};
     case vbAbortRetryIgnore:
-      return {{{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}};
+      return {{{QMessageBox::Abort, vbAbort},
+               {QMessageBox::Retry, vbRetry},
+               {QMessageBox::Ignore, vbIgnore}}};
     case vbYesNoCancel:
-      return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}};
+      return {
+          {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}};
     case vbYesNo: return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}};
     case vbRetryCancel: return {{{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}};
     default: return {{{QMessageBox::Ok, vbOK}}};
@@ -64,7 +67,8 @@ QStringList qtNameFilters(const QString& filter) {
 }
 
 int QtPrompter::msgBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+  QMessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton,
+                  QApplication::activeWindow());
   const ButtonSet set = buttonsFor(style);
   for (const auto& b : set.buttons) box.addButton(b.first);
   const int defaultIndex = (style & vbDefaultButton2) ? 1 : 0;
@@ -81,9 +85,9 @@ int QtPrompter::msgBox(const QString& prompt, int style, const QString& title) {
 std::optional<QString> QtPrompter::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText, bool masked) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                             masked ? QLineEdit::Password : QLineEdit::Normal,
-                                             defaultText, &ok);
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                            masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
@@ -119,7 +123,8 @@ bool QtPrompter::commonDialog(CommonDialog& dialog, DialogKind kind) {
     return false;
   }
   dialog.FileName = *drivePath;
-  dialog.FilterIndex = std::max(1, static_cast<int>(filters.indexOf(files.selectedNameFilter())) + 1);
+  dialog.FilterIndex =
+      std::max(1, static_cast<int>(filters.indexOf(files.selectedNameFilter())) + 1);
   return true;
 }
 

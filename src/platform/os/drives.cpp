@@ -27,7 +27,8 @@ std::vector<Drive> tableFromEnvironment(const QString& spec) {
     if (root.isEmpty() || !QDir::isAbsolutePath(root)) continue;
     out.push_back({letter, cleanHostRoot(root)});
   }
-  std::sort(out.begin(), out.end(), [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
+  std::sort(out.begin(), out.end(),
+            [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
   out.erase(std::unique(out.begin(), out.end(),
                         [](const Drive& a, const Drive& b) { return a.letter == b.letter; }),
             out.end());

@@ -63,7 +63,7 @@ void throwMissing(const QString& host) {
   // A missing entry in an existing folder is "file not found"; a missing folder on the way
   // is "path not found".
   throw lang::Error(QFileInfo(QFileInfo(host).path()).isDir() ? lang::errFileNotFound
-                                                               : lang::errPathNotFound);
+                                                              : lang::errPathNotFound);
 }
 
 QCollator& listCollator() {
@@ -145,9 +145,8 @@ std::vector<DirEntry> listHostFolder(const QString& hostFolder) {
   std::vector<DirEntry> out;
   QDir dir(hostFolder);
   if (!dir.exists()) return out;
-  const QFileInfoList infos =
-      dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDir::Unsorted);
+  const QFileInfoList infos = dir.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
   out.reserve(infos.size());
   for (const QFileInfo& info : infos) {
     const QString name = info.fileName();
@@ -189,6 +188,31 @@ std::vector<DirEntry> Dir(const QString& spec, int attributes) {
     if (!wild) break;
   }
   return out;
+}
+
+}  // namespace os
+
+#include <QDirIterator>
+
+namespace os {
+
+bool hasSubfolder(const QString& drivePath, int attributes) {
+  QString host;
+  try {
+    host = toHostPath(drivePath);
+  } catch (const lang::Error&) {
+    return false;
+  }
+  QDirIterator it(host, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (it.fileName().contains(u'\\')) continue;
+    const int attr = hostAttributes(path);
+    if (attr < 0 || !(attr & attrDirectory)) continue;
+    if ((attr & (attrHidden | attrSystem)) & ~attributes) continue;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace os

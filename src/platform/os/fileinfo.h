@@ -50,3 +50,12 @@ std::vector<DirEntry> listHostFolder(const QString& hostFolder);
 std::vector<DirEntry> Dir(const QString& spec, int attributes);
 
 }  // namespace os
+
+namespace os {
+
+// True when a drive folder holds at least one folder that a folder listing with these
+// attributes finds (system folders never; hidden ones only with attrHidden). False when the
+// folder cannot be read. Stops at the first folder found.
+bool hasSubfolder(const QString& drivePath, int attributes);
+
+}  // namespace os

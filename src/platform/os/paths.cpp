@@ -58,8 +58,8 @@ std::optional<QString> toDrivePath(const QString& hostPath) {
   const QString clean = QDir::cleanPath(hostPath);
   const Drive* best = nullptr;
   for (const Drive& d : DriveTable::drives()) {
-    const bool holds = d.hostRoot == u"/" || clean == d.hostRoot ||
-                       clean.startsWith(d.hostRoot + u'/');
+    const bool holds =
+        d.hostRoot == u"/" || clean == d.hostRoot || clean.startsWith(d.hostRoot + u'/');
     if (holds && (!best || d.hostRoot.size() > best->hostRoot.size())) best = &d;
   }
   if (!best) return std::nullopt;

@@ -7,8 +7,8 @@
 namespace os {
 
 struct DrivePath {
-  QChar letter;        // lower case; null when the text is not a drive path
-  QStringList names;   // the names below the root
+  QChar letter;       // lower case; null when the text is not a drive path
+  QStringList names;  // the names below the root
 };
 
 // Splits "c:\a\b" (also "c:/a/b", "C:", "c:\") into drive and names; nullopt when not a

@@ -1,0 +1,40 @@
+#pragma once
+// The program's shared variables: one object per application context, reached by every
+// window. Settings kept as the main window's menu check marks live with the menus.
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace quor {
+
+struct Shared {
+  QString SelFile;
+  bool ViewReady = false;
+  QString AppTitle = QStringLiteral("Quor");
+  bool TaskStart = false;
+  bool FirstShown = false;
+  bool NoFileClick = false;
+  bool DirBusy = false;
+  int LayoutMode = 1;
+
+  std::vector<QString> FavPath = std::vector<QString>(10000);
+  int FavCount = 0;
+
+  QString SpiExt;
+  QString SpiFolder;
+
+  int SlideShowTimer = 500;
+  double StrSize = 10.5;
+  int BackcolorR = 255;
+  int BackcolorG = 255;
+  int BackcolorB = 255;
+  bool Rnd = false;
+  bool NodeExpand = false;
+  bool NodeClose = false;
+  int HideDirectory = 0;
+  bool MinWindow_on_MainWindow = false;
+  bool MinWindowSize = false;
+  int MinWindowSizeType = 0;
+};
+
+}  // namespace quor

@@ -1,0 +1,24 @@
+#pragma once
+// The application context: the shared variables and the main window of one run.
+#include <memory>
+
+#include "core/shared.h"
+
+namespace quor {
+
+class Form1;
+
+class AppContext {
+ public:
+  AppContext();
+  ~AppContext();
+  Shared shared;
+  Form1& form1() { return *form1_; }
+  // Loads and shows the main window (its load handler runs the start-up).
+  void start();
+
+ private:
+  std::unique_ptr<Form1> form1_;
+};
+
+}  // namespace quor

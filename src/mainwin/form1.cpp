@@ -1,0 +1,64 @@
+// The main window: construction (controls, menus, images, event wiring).
+#include "mainwin/form1.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/lang/error.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+
+namespace quor {
+
+namespace {
+
+// The folder lists start in the process's current folder, as they do on the platform;
+// outside every drive, at the first drive's root.
+QString startFolder() {
+  if (auto p = os::toDrivePath(QDir::currentPath())) return *p;
+  const auto& drives = os::DriveTable::drives();
+  return drives.empty() ? QStringLiteral("c:\\")
+                        : QString(drives.front().letter) + QStringLiteral(":\\");
+}
+
+}  // namespace
+
+Form1::Form1(Shared& shared) : MainForm(shared) {
+  loadImages();
+  createMenus();
+  createControls();
+  wireEvents();
+  const QString folder = startFolder();
+  lang::skipOnFailure([&] { Dir1.setPath(folder); });
+  lang::skipOnFailure([&] { File1.setPath(folder); });
+  lang::skipOnFailure([&] { Drive1.setDrive(folder.left(2)); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::wireEvents() {
+  TV.Expand = [this](forms::Node& n) { TV_Expand(n); };
+  TV.Collapse = [this](forms::Node& n) { TV_Collapse(n); };
+  TV.NodeClick = [this](forms::Node& n) { TV_NodeClick(n); };
+  File1.Click = [this] { File1_Click(); };
+  ReViewS.Click = [this] { ReViewS_Click(); };
+  Timer1.Tick = [this] { Timer1_Timer(); };
+}
+
+}  // namespace quor
+
+#include <QIcon>
+
+#include "platform/os/appfolder.h"
+
+namespace quor {
+
+void Form1::loadImages() {
+  const QString images = os::programFolderHost() + QStringLiteral("/images/");
+  for (int i = 1; i <= 7; ++i) ImageList2.add(QIcon(images + QStringLiteral("tree%1.png").arg(i)));
+  const QIcon icon(images + QStringLiteral("quor.png"));
+  setIcon(icon);
+  ImageList1.add(icon);
+}
+
+}  // namespace quor

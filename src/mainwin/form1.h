@@ -1,0 +1,55 @@
+#pragma once
+// The main window: its design (controls and menus) and its handlers, one file per concern.
+#include "core/mainform.h"
+
+namespace quor {
+
+class Form1 : public MainForm {
+ public:
+  explicit Form1(Shared& shared);
+  ~Form1() override;
+
+  // Start-up and shut-down.
+  void Form_Load() override;
+  void Timer1_Timer();
+  void Form_Resize() override;
+
+  // Folder tree (tree.cpp).
+  void DriveCheck(const QString& mode);
+  static QString DriveKey(const QString& entry);
+  static QString DriveText(const QString& entry);
+  static int DriveImageNum(int driveType);
+  void Plus(const QString& path);
+  bool Plus2(const QString& path);
+  static QString PlusEn(const QString& path);
+  static QString DirName(const QString& path);
+  static QString PathTail(const QString& path);
+  void TV_Expand(forms::Node& node);
+  void TV_Collapse(forms::Node& node);
+  void TV_NodeClick(forms::Node& node);
+  void ReViewS_Click();
+
+  // File list (filelist.cpp).
+  void File1_Click();
+  QString composeSelFile() const;
+  void setStatusFileForm();
+  void setStatusObjectForm();
+
+ private:
+  void createControls();
+  void createMediaPanel();
+  void createHiddenControls();
+  void createMenus();
+  void createFileMenu();
+  void createFolderMenu();
+  void createViewMenu();
+  void createHelpMenu();
+  void createSettingsMenu();
+  void createPopupMenus();
+  void loadImages();
+  void wireEvents();
+  bool hasSubfolders(const QString& path) const;
+  void showNodeFolder(forms::Node& node);
+};
+
+}  // namespace quor

@@ -1,0 +1,186 @@
+// The drive and folder tree: lazy reading of folders, the path procedures beside it and the
+// refresh command.
+#include <QTreeWidget>
+
+#include "core/navigation.h"
+#include "mainwin/form1.h"
+#include "platform/lang/error.h"
+#include "platform/lang/events.h"
+#include "platform/os/drives.h"
+#include "platform/os/fileinfo.h"
+#include "platform/os/paths.h"
+
+namespace quor {
+
+namespace {
+
+constexpr int kFolderImage = 1, kFolderSelectedImage = 3;
+constexpr int kHiddenImage = 6, kHiddenSelectedImage = 7;
+
+bool isNotReady(int number) {
+  return number == lang::errDeviceUnavailable || number == lang::errDiskNotReady;
+}
+
+}  // namespace
+
+QString Form1::DriveKey(const QString& entry) { return entry.left(2) + u'\\'; }
+
+QString Form1::DriveText(const QString& entry) { return u'(' + entry + u')'; }
+
+int Form1::DriveImageNum(int driveType) {
+  switch (driveType) {
+    case os::driveNoRootDir:
+    case os::driveFixed: return 5;
+    case os::driveRemovable:
+    case os::driveRemote: return 4;
+    case os::driveCdRom: return 2;
+    default: return 0;
+  }
+}
+
+QString Form1::PlusEn(const QString& path) { return path.endsWith(u'\\') ? path : path + u'\\'; }
+
+QString Form1::DirName(const QString& path) {
+  // Reads backwards one character at a time, yielding before each, as the tree expects.
+  for (int i = path.size() - 1; i >= 0; --i) {
+    lang::DoEvents();
+    if (path[i] == u'\\') return path.mid(i + 1);
+  }
+  return path;
+}
+
+QString Form1::PathTail(const QString& path) {
+  const int cut = path.lastIndexOf(u'\\');
+  return cut < 0 ? path : path.mid(cut + 1);
+}
+
+bool Form1::hasSubfolders(const QString& path) const {
+  const int wanted = os::attrDirectory | (shared.HideDirectory == 1 ? os::attrHidden : 0);
+  return os::hasSubfolder(path, wanted);
+}
+
+bool Form1::Plus2(const QString& path) { return hasSubfolders(path); }
+
+void Form1::Plus(const QString& path) {
+  lang::skipOnFailure([&] {
+    if (!hasSubfolders(path)) return;
+    forms::Node* node = TV.find(path);
+    if (!node) return;
+    TV.Add(node, forms::tvwChild, u'\\' + path, QStringLiteral(" "), kFolderImage,
+           kFolderSelectedImage);
+  });
+}
+
+void Form1::DriveCheck(const QString& mode) {
+  if (mode != QStringLiteral("ALL")) return;
+  TV.Clear();
+  for (int i = 0; i < Drive1.ListCount(); ++i) {
+    const QString entry = Drive1.List(i);
+    const int image = DriveImageNum(os::driveType(entry));
+    lang::skipOnFailure(
+        [&] { TV.Add(nullptr, forms::tvwLast, DriveKey(entry), DriveText(entry), image, image); });
+    Plus(DriveKey(entry));
+  }
+}
+
+void Form1::showNodeFolder(forms::Node& node) {
+  Dir1.setPath(node.Key());
+  DirChange(*this, Dir1.Path());
+  TV.setDropHighlight(nullptr);
+  TV.setDropHighlight(&node);
+}
+
+void Form1::TV_Expand(forms::Node& node) {
+  try {
+    List2.Clear();
+    const QString folder = PlusEn(node.Key());
+    const int wanted = os::attrDirectory | (shared.HideDirectory == 1 ? os::attrHidden : 0);
+    for (const os::DirEntry& entry : os::Dir(folder, wanted)) {
+      lang::DoEvents();
+      if ((entry.attributes & os::attrDirectory) && entry.name != u"." && entry.name != u"..")
+        List2.AddItem(folder + entry.name);
+    }
+    if (List2.ListCount() == 0) return;
+    struct Child {
+      QString path;
+      bool hasSubfolders;
+      bool hidden;
+      QString name;
+    };
+    std::vector<Child> children;
+    children.reserve(List2.ListCount());
+    for (const QString& path : List2.items()) {
+      const int attr = os::hostAttributes(os::toHostPath(PlusEn(path)));
+      // Names are taken before the tree hides, so no yield happens while it is hidden.
+      children.push_back({path, Plus2(path), attr >= 0 && (attr & os::attrHidden), DirName(path)});
+    }
+    TV.setVisible(false);
+    if (forms::Node* placeholder = node.Child()) TV.Remove(*placeholder);
+    std::vector<forms::Node*> added;
+    for (const Child& c : children) {
+      added.push_back(&TV.Add(&node, forms::tvwChild, c.path, c.name,
+                              c.hidden ? kHiddenImage : kFolderImage,
+                              c.hidden ? kHiddenSelectedImage : kFolderSelectedImage));
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (children[i].hasSubfolders)
+        TV.Add(added[i], forms::tvwChild, u'\\' + children[i].path, QStringLiteral(" "),
+               kFolderImage, kFolderSelectedImage);
+    }
+    TV.setVisible(true);
+    if (TV.isShowing()) TV.SetFocus();
+    if (shared.NodeExpand) showNodeFolder(node);
+  } catch (const lang::Error& e) {
+    TV.setVisible(true);
+    if (e.number() == lang::errPathNotFound) DriveCheck(QStringLiteral("ALL"));
+  }
+}
+
+void Form1::TV_Collapse(forms::Node& node) {
+  try {
+    TV.setVisible(false);
+    const int count = node.Children();
+    for (int i = 0; i < count; ++i)
+      if (forms::Node* first = node.Child()) TV.Remove(*first);
+    Plus(node.Key());
+    TV.setVisible(true);
+    if (shared.NodeClose) showNodeFolder(node);
+  } catch (const lang::Error& e) {
+    TV.setVisible(true);
+    if (e.number() == lang::errPathNotFound) DriveCheck(QStringLiteral("ALL"));
+  }
+}
+
+void Form1::TV_NodeClick(forms::Node& node) {
+  for (;;) {
+    try {
+      TV.setDropHighlight(nullptr);
+      TV.setDropHighlight(&node);
+      if (node.Children() == 0) Plus(node.Key());
+      Dir1.setPath(node.Key());
+      DirChange(*this, Dir1.Path());
+      return;
+    } catch (const lang::Error& e) {
+      if (isNotReady(e.number())) {
+        const int answer =
+            forms::MsgBox(QStringLiteral("デバイスの準備ができていません。"), forms::vbRetryCancel,
+                          shared.AppTitle + QStringLiteral("-Device Error"));
+        if (answer == forms::vbRetry) continue;
+        lang::skipOnFailure([&] { GoPath(*this, File1.Path()); });
+      } else if (e.number() == lang::errPathNotFound) {
+        DriveCheck(QStringLiteral("ALL"));
+      }
+      return;
+    }
+  }
+}
+
+void Form1::ReViewS_Click() {
+  const QString folder = File1.Path();
+  DriveCheck(QStringLiteral("ALL"));
+  // A folder that can no longer be reached leaves the tree showing the drives.
+  lang::skipOnFailure([&] { GoPath(*this, folder); });
+  lang::skipOnFailure([&] { File1.Refresh(); });
+}
+
+}  // namespace quor

@@ -1,0 +1,193 @@
+#include "platform/forms/control.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "platform/forms/keys.h"
+#include "platform/forms/screen.h"
+
+namespace forms {
+
+double Container::pixelsPerUnitX() const { return 1.0 / Screen::TwipsPerPixelX(); }
+double Container::pixelsPerUnitY() const { return 1.0 / Screen::TwipsPerPixelY(); }
+
+class Control::Bridge : public QObject {
+ public:
+  explicit Bridge(Control* c) : control_(c) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return control_->filterEvent(watched, event);
+  }
+
+ private:
+  Control* control_;
+};
+
+Control::~Control() { delete bridge_; }
+
+void Control::attach(Container& parent, QWidget* widget, double left, double top, double width,
+                     double height, bool visible) {
+  container_ = &parent;
+  widget_ = widget;
+  widget->setParent(parent.containerWidget());
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  visible_ = visible;
+  bridge_ = new Bridge(this);
+  widget->installEventFilter(bridge_);
+  applyGeometry();
+  widget->setVisible(visible);
+}
+
+void Control::applyGeometry() {
+  if (!widget_ || !container_) return;
+  const double px = container_->pixelsPerUnitX(), py = container_->pixelsPerUnitY();
+  widget_->setGeometry(static_cast<int>(std::lround(left_ * px)),
+                       static_cast<int>(std::lround(top_ * py)),
+                       std::max(0, static_cast<int>(std::lround(width_ * px))),
+                       std::max(0, static_cast<int>(std::lround(height_ * py))));
+}
+
+void Control::setLeft(double v) {
+  left_ = v;
+  applyGeometry();
+}
+void Control::setTop(double v) {
+  top_ = v;
+  applyGeometry();
+}
+void Control::setWidth(double v) {
+  width_ = std::max(0.0, v);
+  applyGeometry();
+}
+void Control::setHeight(double v) {
+  height_ = std::max(0.0, v);
+  applyGeometry();
+}
+
+void Control::Move(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0.0, width);
+  height_ = std::max(0.0, height);
+  applyGeometry();
+}
+
+void Control::setVisible(bool v) {
+  visible_ = v;
+  if (widget_) widget_->setVisible(v);
+}
+
+void Control::setEnabled(bool v) {
+  enabled_ = v;
+  if (widget_) widget_->setEnabled(v);
+}
+
+void Control::setToolTipText(const QString& text) {
+  toolTip_ = text;
+  if (widget_) widget_->setToolTip(text);
+}
+
+void Control::setBackColor(const QColor& c) {
+  backColor_ = c;
+  if (!widget_) return;
+  QPalette pal = widget_->palette();
+  pal.setColor(QPalette::Window, c);
+  pal.setColor(QPalette::Base, c);
+  widget_->setPalette(pal);
+  widget_->setAutoFillBackground(true);
+}
+
+void Control::setMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  if (!widget_) return;
+  if (pointer == vbDefault)
+    widget_->unsetCursor();
+  else
+    widget_->setCursor(static_cast<Qt::CursorShape>(qtCursorShape(pointer)));
+}
+
+void Control::setFont(const QString& family, double pointSize, bool /*japaneseCharset*/) {
+  if (!widget_) return;
+  QFont f(family);
+  f.setPointSizeF(pointSize);
+  widget_->setFont(f);
+}
+
+void Control::SetFocus() {
+  if (widget_ && isShowing()) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::ZOrder(int position) {
+  if (!widget_) return;
+  if (position == 0)
+    widget_->raise();
+  else
+    widget_->lower();
+}
+
+void Control::Refresh() {
+  if (widget_) widget_->update();
+}
+
+bool Control::isShowing() const { return widget_ && widget_->isVisible(); }
+
+double Control::unitsX(double pixels) const {
+  return container_ ? pixels / container_->pixelsPerUnitX() : pixels;
+}
+double Control::unitsY(double pixels) const {
+  return container_ ? pixels / container_->pixelsPerUnitY() : pixels;
+}
+
+bool Control::filterEvent(QObject* watched, QEvent* event) {
+  if (watched != widget_) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(event);
+      const QPointF p = me->position();
+      const int shift = shiftOf(me->modifiers());
+      if (event->type() == QEvent::MouseButtonPress && MouseDown)
+        MouseDown(buttonOf(me->button()), shift, unitsX(p.x()), unitsY(p.y()));
+      else if (event->type() == QEvent::MouseButtonRelease && MouseUp)
+        MouseUp(buttonOf(me->button()), shift, unitsX(p.x()), unitsY(p.y()));
+      else if (event->type() == QEvent::MouseMove && MouseMove)
+        MouseMove(buttonOf(me->buttons()), shift, unitsX(p.x()), unitsY(p.y()));
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (DblClick) DblClick();
+      return false;
+    case QEvent::KeyPress: {
+      auto* ke = static_cast<QKeyEvent*>(event);
+      int code = keyCodeOf(ke->key());
+      if (KeyDown && code) {
+        KeyDown(code, shiftOf(ke->modifiers()));
+        if (code == 0) return true;  // the handler swallowed the key
+      }
+      return false;
+    }
+    case QEvent::KeyRelease: {
+      auto* ke = static_cast<QKeyEvent*>(event);
+      int code = keyCodeOf(ke->key());
+      if (KeyUp && code) KeyUp(code, shiftOf(ke->modifiers()));
+      return false;
+    }
+    case QEvent::FocusIn:
+      if (GotFocus) GotFocus();
+      return false;
+    case QEvent::FocusOut:
+      if (LostFocus) LostFocus();
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,110 @@
+#pragma once
+// The base of every control: a Qt widget placed in a container (a form or a picture box)
+// with its geometry in the container's scale units, and the common events.
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace forms {
+
+class Control;
+
+// A form or a picture box: a widget that holds controls and its scale (twips per unit).
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual QWidget* containerWidget() = 0;
+  // Pixels per unit of the container's scale (1/15 for twips at 96 DPI, 1 for pixels).
+  virtual double pixelsPerUnitX() const;
+  virtual double pixelsPerUnitY() const;
+};
+
+using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+using KeyHandler = std::function<void(int& keyCode, int shift)>;
+
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  QString Name;
+
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void setLeft(double v);
+  void setTop(double v);
+  virtual void setWidth(double v);
+  virtual void setHeight(double v);
+  void Move(double left, double top, double width, double height);
+
+  bool Visible() const { return visible_; }
+  virtual void setVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  virtual void setEnabled(bool v);
+  QString ToolTipText() const { return toolTip_; }
+  void setToolTipText(const QString& text);
+  QColor BackColor() const { return backColor_; }
+  virtual void setBackColor(const QColor& c);
+  int MousePointer() const { return mousePointer_; }
+  void setMousePointer(int pointer);
+  void setFont(const QString& family, double pointSize, bool japaneseCharset = false);
+
+  void SetFocus();
+  bool hasFocus() const;
+  void ZOrder(int position = 0);
+  virtual void Refresh();
+
+  // True when the control and every container up to its form are shown.
+  bool isShowing() const;
+  Container* container() const { return container_; }
+  QWidget* widget() const { return widget_; }
+
+  MouseHandler MouseDown, MouseMove, MouseUp;
+  KeyHandler KeyDown, KeyUp;
+  std::function<void()> GotFocus, LostFocus, DblClick;
+
+ protected:
+  // Places the widget into the container at its design geometry and hooks the events.
+  void attach(Container& parent, QWidget* widget, double left, double top, double width,
+              double height, bool visible = true);
+  virtual void applyGeometry();
+  // Widget events the control reports; derived controls may extend.
+  virtual bool filterEvent(QObject* watched, QEvent* event);
+  // Converts a widget position in pixels to the container's units.
+  double unitsX(double pixels) const;
+  double unitsY(double pixels) const;
+
+  QPointer<QWidget> widget_;
+  Container* container_ = nullptr;
+
+ private:
+  class Bridge;
+  friend class Bridge;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true;
+  QString toolTip_;
+  QColor backColor_;
+  int mousePointer_ = 0;
+  QObject* bridge_ = nullptr;
+};
+
+// Widgets updated from code must not raise their events a second time.
+class SignalGuard {
+ public:
+  explicit SignalGuard(QObject* o) : o_(o), old_(o ? o->blockSignals(true) : false) {}
+  ~SignalGuard() {
+    if (o_) o_->blockSignals(old_);
+  }
+
+ private:
+  QObject* o_;
+  bool old_;
+};
+
+}  // namespace forms

@@ -1,0 +1,25 @@
+#include "platform/forms/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace forms {
+
+void installFontSubstitutes() {
+  const QStringList proportional = {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                    QStringLiteral("Noto Sans CJK JP"),
+                                    QStringLiteral("VL PGothic")};
+  const QStringList fixed = {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                             QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic")};
+  const QStringList serif = {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho"),
+                             QStringLiteral("Noto Serif CJK JP")};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), proportional);
+  QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportional);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), fixed);
+  QFont::insertSubstitutions(QStringLiteral("MS Gothic"), fixed);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), serif);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), serif);
+  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), proportional);
+}
+
+}  // namespace forms

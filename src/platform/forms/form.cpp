@@ -1,0 +1,249 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/forms/formwindow.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/screen.h"
+
+namespace forms {
+
+namespace {
+ModalHook& modalHook() {
+  static ModalHook hook;
+  return hook;
+}
+}  // namespace
+
+void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+
+Form::Form() : window_(std::make_unique<FormWindow>(this)) {
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new QWidget(window_.get());
+  client_->setObjectName(QStringLiteral("client"));
+  layout->addWidget(client_, 1);
+  window_->hide();
+}
+
+Form::~Form() = default;
+
+QWidget* Form::containerWidget() { return client_; }
+QWidget* Form::window() const { return window_.get(); }
+
+QMenuBar* Form::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(window_.get());
+    menuBar_->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(window_->layout())->setMenuBar(menuBar_);
+  }
+  return menuBar_;
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Form_Load();
+}
+
+void Form::Show(int modal) {
+  Load();
+  if (!loaded_) return;  // Form_Load unloaded it
+  const bool wasVisible = window_->isVisible();
+  if (modal == vbModal) window_->setWindowModality(Qt::ApplicationModal);
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  if (!wasVisible) {
+    raiseResize();
+    onActivated();
+  }
+  if (modal != vbModal) return;
+  if (modalHook()) {
+    modalHook()(*this);
+    if (window_->isVisible()) Hide();
+    return;
+  }
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+}
+
+void Form::Hide() {
+  window_->hide();
+  active_ = false;
+  window_->setWindowModality(Qt::NonModal);
+  if (modalLoop_) modalLoop_->quit();
+}
+
+bool Form::Unload(int mode) {
+  if (!loaded_ || unloading_) return true;
+  unloading_ = true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel == 0) Form_Unload(cancel);
+  unloading_ = false;
+  if (cancel != 0) return false;
+  loaded_ = false;
+  Hide();
+  return true;
+}
+
+bool Form::Visible() const { return window_->isVisible(); }
+void Form::setVisible(bool v) {
+  if (v)
+    Show();
+  else
+    Hide();
+}
+
+void Form::setCaption(const QString& text) {
+  caption_ = text;
+  window_->setWindowTitle(text);
+}
+
+double Form::frameExtraX() const {
+  const int extra = window_->frameGeometry().width() - window_->geometry().width();
+  return std::max(0, extra) * Screen::TwipsPerPixelX();
+}
+
+double Form::frameExtraY() const {
+  const int extra = window_->frameGeometry().height() - window_->geometry().height();
+  return std::max(0, extra) * Screen::TwipsPerPixelY();
+}
+
+double Form::Left() const { return window_->frameGeometry().x() * Screen::TwipsPerPixelX(); }
+double Form::Top() const { return window_->frameGeometry().y() * Screen::TwipsPerPixelY(); }
+double Form::Width() const { return window_->width() * Screen::TwipsPerPixelX() + frameExtraX(); }
+double Form::Height() const { return window_->height() * Screen::TwipsPerPixelY() + frameExtraY(); }
+
+double Form::ScaleWidth() const { return client_->width() * Screen::TwipsPerPixelX(); }
+double Form::ScaleHeight() const {
+  // Before the first show the layout has not placed the client: derive it from the window.
+  int menu = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
+  if (window_->isVisible()) return client_->height() * Screen::TwipsPerPixelY();
+  return std::max(0, window_->height() - menu) * Screen::TwipsPerPixelY();
+}
+
+void Form::applyOuterSize(double width, double height) {
+  const int w = std::max(1, twipsToPixelsX(width - frameExtraX()));
+  const int h = std::max(1, twipsToPixelsY(height - frameExtraY()));
+  if (w == window_->width() && h == window_->height()) return;
+  window_->resize(w, h);
+  if (!window_->isVisible()) {
+    // A hidden window lays out only when shown; place the client now so the inside size is
+    // right for the resize handler.
+    int menu = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
+    client_->setGeometry(0, menu, w, std::max(0, h - menu));
+  } else if (window_->layout()) {
+    window_->layout()->activate();
+  }
+  raiseResize();
+}
+
+void Form::setLeft(double v) { window_->move(twipsToPixelsX(v), window_->frameGeometry().y()); }
+void Form::setTop(double v) { window_->move(window_->frameGeometry().x(), twipsToPixelsY(v)); }
+void Form::setWidth(double v) { applyOuterSize(v, Height()); }
+void Form::setHeight(double v) { applyOuterSize(Width(), v); }
+
+void Form::Move(double left, double top, double width, double height) {
+  window_->move(twipsToPixelsX(left), twipsToPixelsY(top));
+  applyOuterSize(width, height);
+}
+
+void Form::setDesignClientSize(double width, double height) {
+  int menu = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
+  const int w = twipsToPixelsX(width), h = twipsToPixelsY(height) + menu;
+  window_->resize(w, h);
+  client_->setGeometry(0, menu, w, h - menu);
+}
+
+int Form::WindowState() const {
+  const Qt::WindowStates s = window_->windowState();
+  if (s & Qt::WindowMinimized) return vbMinimized;
+  if (s & Qt::WindowMaximized) return vbMaximized;
+  return vbNormal;
+}
+
+void Form::setWindowState(int state) {
+  Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == vbMinimized) s |= Qt::WindowMinimized;
+  if (state == vbMaximized) s |= Qt::WindowMaximized;
+  window_->setWindowState(s);
+  raiseResize();
+}
+
+void Form::setBackColor(const QColor& c) {
+  backColor_ = c;
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, c);
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+}
+
+void Form::setMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  if (pointer == vbDefault)
+    window_->unsetCursor();
+  else
+    window_->setCursor(static_cast<Qt::CursorShape>(qtCursorShape(pointer)));
+}
+
+void Form::setIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
+
+void Form::setBorderStyle(int style) {
+  Qt::WindowFlags flags = window_->windowFlags();
+  if (style == bsNone)
+    flags |= Qt::FramelessWindowHint;
+  else
+    flags &= ~Qt::FramelessWindowHint;
+  window_->setWindowFlags(flags);
+}
+
+void Form::PopupMenu(Menu& menu) {
+  if (QMenu* m = menu.qmenu()) m->exec(QCursor::pos());
+}
+
+void Form::SetFocus() {
+  window_->activateWindow();
+  window_->setFocus();
+}
+
+void Form::raiseResize() {
+  const double w = ScaleWidth(), h = ScaleHeight();
+  if (w == lastScaleW_ && h == lastScaleH_) return;
+  lastScaleW_ = w;
+  lastScaleH_ = h;
+  if (loaded_) Form_Resize();
+}
+
+void Form::onActivated() {
+  if (!loaded_ || active_) return;
+  active_ = true;
+  Form_Activate();
+}
+
+void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
+
+bool Form::onKey(QKeyEvent* event, bool press) {
+  if (!KeyPreview) return false;
+  int code = keyCodeOf(event->key());
+  if (!code) return false;
+  const int shift = shiftOf(event->modifiers());
+  if (press && Form_KeyDown) Form_KeyDown(code, shift);
+  if (!press && Form_KeyUp) Form_KeyUp(code, shift);
+  return code == 0;
+}
+
+}  // namespace forms

@@ -1,0 +1,125 @@
+#pragma once
+// A form: a top-level window with an optional menu bar and a client area that holds
+// controls, its geometry in twips, and the runtime's lifecycle (Load, Show, Hide, Unload)
+// with synchronous events.
+#include <QColor>
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/control.h"
+
+class QMenuBar;
+class QEventLoop;
+
+namespace forms {
+
+class Menu;
+class FormWindow;
+
+enum FormShow : int { vbModeless = 0, vbModal = 1 };
+enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum UnloadMode : int {
+  vbFormControlMenu = 0,
+  vbFormCode = 1,
+  vbAppWindows = 2,
+  vbAppTaskManager = 3
+};
+enum BorderStyle : int { bsNone = 0, bsFixedSingle = 1, bsSizable = 2, bsFixedDialog = 3 };
+
+class Form : public Container {
+ public:
+  Form();
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Lifecycle. Load runs Form_Load once until the next Unload; Show loads first.
+  void Load();
+  void Show(int modal = vbModeless);
+  void Hide();
+  // Runs Form_QueryUnload and Form_Unload; false when either cancelled.
+  bool Unload(int mode = vbFormCode);
+  bool loaded() const { return loaded_; }
+  bool Visible() const;
+  void setVisible(bool v);
+  bool isModal() const { return modalLoop_ != nullptr; }
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& text);
+
+  // Outer size and position in twips; setting them runs Form_Resize when the inside changes.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void setLeft(double v);
+  void setTop(double v);
+  void setWidth(double v);
+  void setHeight(double v);
+  void Move(double left, double top, double width, double height);
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+
+  int WindowState() const;
+  void setWindowState(int state);
+  QColor BackColor() const { return backColor_; }
+  void setBackColor(const QColor& c);
+  int MousePointer() const { return mousePointer_; }
+  void setMousePointer(int pointer);
+  void setIcon(const QIcon& icon);
+  void setBorderStyle(int style);
+  bool KeyPreview = false;
+
+  // Shows a menu's items at the pointer.
+  void PopupMenu(Menu& menu);
+  void SetFocus();
+
+  QWidget* containerWidget() override;
+  QWidget* window() const;
+  QMenuBar* menuBar();
+
+  // Events, overridden by the form classes.
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Resize() {}
+  virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
+  virtual void Form_Unload(int& /*cancel*/) {}
+  KeyHandler Form_KeyDown, Form_KeyUp;
+
+  // Sets the client area's design size in twips (before the first layout).
+  void setDesignClientSize(double width, double height);
+
+ protected:
+  friend class FormWindow;
+  void raiseResize();
+  void onActivated();
+  void onDeactivated() { active_ = false; }
+  void onCloseRequested(bool& accept);
+  bool onKey(QKeyEvent* event, bool press);
+
+ private:
+  double frameExtraX() const;
+  double frameExtraY() const;
+  void applyOuterSize(double width, double height);
+
+  std::unique_ptr<FormWindow> window_;
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QString caption_;
+  QColor backColor_;
+  bool loaded_ = false;
+  bool unloading_ = false;
+  bool active_ = false;
+  int mousePointer_ = 0;
+  QEventLoop* modalLoop_ = nullptr;
+  double lastScaleW_ = -1, lastScaleH_ = -1;
+};
+
+// Tests act on a modal form through this hook: it runs when a modal form is shown, in place
+// of the form's own event loop; a form still visible afterwards is hidden.
+using ModalHook = std::function<void(Form&)>;
+void setModalHook(ModalHook hook);
+
+}  // namespace forms

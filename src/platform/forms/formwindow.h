@@ -1,0 +1,24 @@
+#pragma once
+// The Qt window of a form; it forwards the window system's events to the form.
+#include <QWidget>
+
+namespace forms {
+
+class Form;
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormWindow(Form* form);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Form* form_;
+};
+
+}  // namespace forms

@@ -1,0 +1,106 @@
+#pragma once
+// The drive, folder and file list boxes: they fill themselves from the file system.
+#include <QStringList>
+#include <functional>
+
+#include "platform/forms/control.h"
+#include "platform/os/fileinfo.h"
+
+class QListWidget;
+class QComboBox;
+
+namespace forms {
+
+// The drive list: one entry per drive of the drive table ("c:", "d: [LABEL]").
+class DriveListBox : public Control {
+ public:
+  void create(Container& parent, double left, double top, double width, double height,
+              bool visible = true);
+  void Refresh() override;
+  QString List(int index) const { return entries_.value(index); }
+  int ListCount() const { return static_cast<int>(entries_.size()); }
+  int ListIndex() const { return listIndex_; }
+  void setListIndex(int index);
+  // The current drive's entry. Setting it to a drive ("d:", "d:\x") selects that drive;
+  // error 68 when the drive does not exist or is not ready.
+  QString Drive() const { return entries_.value(listIndex_); }
+  void setDrive(const QString& drive);
+  std::function<void()> Change;
+
+ private:
+  QComboBox* combo() const;
+  QStringList entries_;
+  int listIndex_ = -1;
+};
+
+// The folder list: its Path is a folder; List(0 .. ListCount-1) are the full paths of the
+// folder's subfolders, sorted without case.
+class DirListBox : public Control {
+ public:
+  void create(Container& parent, double left, double top, double width, double height,
+              bool visible = true);
+  QString Path() const { return path_; }
+  // Throws lang::Error (76 path not found, 68 device unavailable, 71 not ready) and keeps
+  // the previous path when the folder cannot be set.
+  void setPath(const QString& path);
+  QString List(int index) const { return subfolders_.value(index); }
+  int ListCount() const { return static_cast<int>(subfolders_.size()); }
+  void Refresh() override;
+  std::function<void()> Change;
+
+ private:
+  void fill();
+  QListWidget* list() const;
+  QString path_;
+  QStringList subfolders_;
+};
+
+// The file list: the files of Path that match Pattern (";"-separated wildcards) and the
+// attribute switches, sorted without case. Every assignment of ListIndex from code,
+// clearing included, raises Click before it returns.
+class FileListBox : public Control {
+ public:
+  void create(Container& parent, double left, double top, double width, double height,
+              bool visible = true);
+  QString Path() const { return path_; }
+  void setPath(const QString& path);
+  QString Pattern() const { return pattern_; }
+  void setPattern(const QString& pattern);
+  bool Archive() const { return archive_; }
+  bool Hidden() const { return hidden_; }
+  bool System() const { return system_; }
+  bool ReadOnly() const { return readOnly_; }
+  bool Normal() const { return normal_; }
+  void setArchive(bool on);
+  void setHidden(bool on);
+  void setSystem(bool on);
+  void setReadOnly(bool on);
+  void setNormal(bool on);
+
+  QString List(int index) const { return files_.value(index); }
+  int ListCount() const { return static_cast<int>(files_.size()); }
+  int ListIndex() const { return listIndex_; }
+  void setListIndex(int index);
+  QString FileName() const { return files_.value(listIndex_); }
+  // Reads the folder again; the selection is cleared without an event.
+  void Refresh() override;
+  // True when a file of that name and attributes would be listed.
+  bool accepts(const os::DirEntry& entry) const;
+
+  std::function<void()> Click, PathChange, PatternChange;
+
+ protected:
+  bool filterEvent(QObject* watched, QEvent* event) override;
+
+ private:
+  QListWidget* list() const;
+  void fill();
+  void onUserRow(int row);
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+  bool archive_ = true, hidden_ = false, system_ = false, readOnly_ = true, normal_ = true;
+  QStringList files_;
+  int listIndex_ = -1;
+};
+
+}  // namespace forms

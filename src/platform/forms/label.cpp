@@ -1,0 +1,43 @@
+#include "platform/forms/label.h"
+
+#include <QLabel>
+
+namespace forms {
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
+
+void Label::create(Container& parent, double left, double top, double width, double height,
+                   const QString& caption, bool visible) {
+  auto* l = new QLabel;
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setTextFormat(Qt::PlainText);
+  attach(parent, l, left, top, width, height, visible);
+  caption_ = caption;
+  l->setText(caption);
+}
+
+void Label::setCaption(const QString& caption) {
+  const bool changed = caption != caption_;
+  caption_ = caption;
+  if (label()) label()->setText(caption);
+  if (autoSize_) fitToText();
+  if (changed && Change) Change();
+}
+
+void Label::setAutoSize(bool on) {
+  autoSize_ = on;
+  if (on) fitToText();
+}
+
+void Label::setWordWrap(bool on) {
+  if (label()) label()->setWordWrap(on);
+}
+
+void Label::fitToText() {
+  if (!label() || !container()) return;
+  const QSize hint = label()->sizeHint();
+  Control::setWidth(hint.width() / container()->pixelsPerUnitX());
+  Control::setHeight(hint.height() / container()->pixelsPerUnitY());
+}
+
+}  // namespace forms

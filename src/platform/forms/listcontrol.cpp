@@ -1,0 +1,25 @@
+#include "platform/forms/listcontrol.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace forms {
+
+int compareListText(const QString& a, const QString& b) {
+  static const QCollator collator = [] {
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  const int c = collator.compare(a, b);
+  return c != 0 ? c : QString::compare(a, b);
+}
+
+int sortedInsertPosition(const QStringList& items, const QString& item) {
+  const auto it = std::upper_bound(
+      items.begin(), items.end(), item,
+      [](const QString& x, const QString& y) { return compareListText(x, y) < 0; });
+  return static_cast<int>(it - items.begin());
+}
+
+}  // namespace forms

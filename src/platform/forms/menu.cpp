@@ -1,0 +1,87 @@
+#include "platform/forms/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/forms/form.h"
+
+namespace forms {
+
+Menu::~Menu() = default;  // Qt owns the actions and menus through the form's window
+
+void Menu::initTopLevel(Form& form, const QString& name, const QString& caption) {
+  Name = name;
+  caption_ = caption;
+  form_ = &form;
+  menu_ = new QMenu(caption, form.window());
+  action_ = form.menuBar()->addMenu(menu_);
+  QObject::connect(action_, &QAction::triggered, [this] { onTriggered(); });
+}
+
+void Menu::initItem(Menu& parent, const QString& name, const QString& caption,
+                    const QKeySequence& shortcut) {
+  Name = name;
+  caption_ = caption;
+  parent_ = &parent;
+  form_ = parent.form_;
+  shortcut_ = shortcut;
+  QMenu* host = parent.ensureSubmenu();
+  action_ = new QAction(caption, host);
+  if (isSeparator()) action_->setSeparator(true);
+  if (!shortcut.isEmpty()) {
+    action_->setShortcut(shortcut);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    // The form's window holds the action too, so its key works while the menu is closed.
+    if (form_) form_->window()->addAction(action_);
+  }
+  host->addAction(action_);
+  parent.items_.push_back(this);
+  QObject::connect(action_, &QAction::triggered, [this] { onTriggered(); });
+}
+
+QMenu* Menu::ensureSubmenu() {
+  if (!menu_) {
+    menu_ = new QMenu(caption_, form_ ? form_->window() : nullptr);
+    if (action_) action_->setMenu(menu_);
+  }
+  return menu_;
+}
+
+QMenu* Menu::qmenu() { return menu_; }
+
+void Menu::setCaption(const QString& caption) {
+  caption_ = caption;
+  if (action_) action_->setText(caption);
+  if (menu_) menu_->setTitle(caption);
+}
+
+void Menu::setChecked(bool checked) {
+  checked_ = checked;
+  if (!action_) return;
+  if (checked) action_->setCheckable(true);
+  action_->setChecked(checked);
+}
+
+void Menu::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (action_) action_->setEnabled(enabled);
+}
+
+void Menu::setVisible(bool visible) {
+  visible_ = visible;
+  if (action_) action_->setVisible(visible);
+}
+
+void Menu::onTriggered() {
+  // The check mark changes only where the program sets it.
+  if (action_ && action_->isCheckable()) action_->setChecked(checked_);
+  if (menu_ && items_.size() > 0) return;  // opening a submenu is no click
+  if (Click) Click();
+}
+
+void Menu::trigger() {
+  if (enabled_ && visible_ && Click) Click();
+}
+
+}  // namespace forms

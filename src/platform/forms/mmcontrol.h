@@ -1,0 +1,55 @@
+#pragma once
+// The multimedia control: the command set the program sends ("open", "close", "play",
+// "stop"), the file name, and the Done event when a play ends, over Qt's media player.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/control.h"
+
+class QMediaPlayer;
+class QAudioOutput;
+class QVideoWidget;
+
+namespace forms {
+
+enum MciNotify : int { mciSuccessful = 1, mciSuperseded = 2, mciAborted = 4, mciFailure = 8 };
+enum MciMode : int {
+  mciModeNotOpen = 524,
+  mciModeStop = 525,
+  mciModePlay = 526,
+  mciModeOpen = 529
+};
+
+class MMControl : public Control {
+ public:
+  MMControl();
+  ~MMControl() override;
+  void create(Container& parent, double left, double top, double width, double height,
+              bool visible = true);
+  QString FileName() const { return fileName_; }
+  void setFileName(const QString& name) { fileName_ = name; }
+  bool Notify = false;
+  // Runs an MCI command. Unknown commands are ignored.
+  void setCommand(const QString& command);
+  int Mode() const;
+  // 0 when the last command worked, else a failure number.
+  int Error() const { return error_; }
+  bool hasVideo() const;
+  std::function<void(int notifyCode)> Done;
+
+ private:
+  void open();
+  void close();
+  void ensurePlayer();
+  void onStatus(int status);
+  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<QAudioOutput> audio_;
+  std::unique_ptr<QVideoWidget> video_;
+  QString fileName_;
+  bool opened_ = false;
+  bool playing_ = false;
+  int error_ = 0;
+};
+
+}  // namespace forms
