@@ -60,7 +60,8 @@ bool ScriptedPrompter::commonDialog(forms::CommonDialog& dialog, forms::DialogKi
   const auto boxKind = kind == forms::DialogKind::Open   ? ShownBox::Open
                        : kind == forms::DialogKind::Save ? ShownBox::Save
                                                          : ShownBox::Printer;
-  shown_.push_back({boxKind, dialog.DialogTitle, {}, dialog.Flags, dialog.Filter, dialog.FileName, false});
+  shown_.push_back(
+      {boxKind, dialog.DialogTitle, {}, dialog.Flags, dialog.Filter, dialog.FileName, false});
   if (choices_.empty()) {
     ADD_FAILURE() << "unexpected common dialog: " << dialog.DialogTitle.toStdString();
     return false;

@@ -14,10 +14,10 @@ namespace testing_support {
 
 struct ShownBox {
   enum Kind { Message, Input, Open, Save, Printer } kind;
-  QString prompt;   // message text, input prompt, or the dialog's title
-  QString title;    // caption (message and input boxes)
-  int style = 0;    // buttons and icon of a message box
-  QString filter;   // common dialog filter
+  QString prompt;  // message text, input prompt, or the dialog's title
+  QString title;   // caption (message and input boxes)
+  int style = 0;   // buttons and icon of a message box
+  QString filter;  // common dialog filter
   QString defaultText;
   bool masked = false;
 };

@@ -10,8 +10,8 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // Shortest decimal form with up to `digits` significant digits, without exponent where the
-// runtime would not use one, and without a zero before the point.
-QString plainNumber(double magnitude, int digits) {
+// runtime would not use one. Str drops the zero before the point; CStr keeps it.
+QString plainNumber(double magnitude, int digits, bool leadingZero) {
   if (magnitude == 0) return QStringLiteral("0");
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*g", digits, magnitude);
@@ -32,7 +32,7 @@ QString plainNumber(double magnitude, int digits) {
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
   }
-  if (text.startsWith(QStringLiteral("0."))) text.remove(0, 1);
+  if (!leadingZero && text.startsWith(QStringLiteral("0."))) text.remove(0, 1);
   return text;
 }
 
@@ -94,18 +94,18 @@ double roundHalfEven(double value, int decimals) {
 }
 
 QString CStr(double value) {
-  if (value < 0) return u'-' + plainNumber(-value, 15);
-  return plainNumber(value, 15);
+  if (value < 0) return u'-' + plainNumber(-value, 15, true);
+  return plainNumber(value, 15, true);
 }
 
 QString Str(double value) {
-  if (value < 0) return u'-' + plainNumber(-value, 15);
-  return u' ' + plainNumber(value, 15);
+  if (value < 0) return u'-' + plainNumber(-value, 15, false);
+  return u' ' + plainNumber(value, 15, false);
 }
 
 QString CStrSingle(float value) {
-  if (value < 0) return u'-' + plainNumber(-static_cast<double>(value), 7);
-  return plainNumber(static_cast<double>(value), 7);
+  if (value < 0) return u'-' + plainNumber(-static_cast<double>(value), 7, true);
+  return plainNumber(static_cast<double>(value), 7, true);
 }
 
 QString formatFixed(double value, int decimals) { return QString::number(value, 'f', decimals); }

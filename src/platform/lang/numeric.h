@@ -17,7 +17,7 @@ double roundHalfEven(double value, int decimals);
 // Str: decimal text with a leading blank for non-negative numbers, "-" otherwise;
 // no zero before the point ("0.5" is " .5"), no trailing zeros.
 QString Str(double value);
-// CStr: the same without the leading blank for non-negative numbers.
+// CStr: no leading blank, and a zero before the point ("0.5").
 QString CStr(double value);
 // CStr of a single-precision value: at most 7 significant digits, as the runtime prints it.
 QString CStrSingle(float value);

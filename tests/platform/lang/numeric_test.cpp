@@ -9,9 +9,9 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     const char* text;
     double value;
   } rows[] = {
-      {"", 0},       {"abc", 0},   {"  12", 12},  {"1 2", 12},  {"-3.5x", -3.5},
-      {"+7", 7},     {".5", 0.5},  {"10.5", 10.5}, {"12=3", 12}, {"1.2.3", 1.2},
-      {" - 4", -4},  {"0x1F", 0},  {"9999", 9999},
+      {"", 0},      {"abc", 0},  {"  12", 12},   {"1 2", 12},  {"-3.5x", -3.5},
+      {"+7", 7},    {".5", 0.5}, {"10.5", 10.5}, {"12=3", 12}, {"1.2.3", 1.2},
+      {" - 4", -4}, {"0x1F", 0}, {"9999", 9999},
   };
   for (const Row& r : rows) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(r.text)), r.value) << r.text;
 }
@@ -20,7 +20,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Row {
     double in;
     int64_t out;
-  } rows[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.51, 3}, {-2.6, -3}};
+  } rows[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},  {-0.5, 0},
+              {-1.5, -2}, {2.4999, 2}, {2.51, 3}, {-2.6, -3}};
   for (const Row& r : rows) EXPECT_EQ(roundHalfEven(r.in), r.out) << r.in;
   EXPECT_DOUBLE_EQ(roundHalfEven(2.675, 2), 2.68);
   EXPECT_DOUBLE_EQ(roundHalfEven(1.005, 2), 1.0);
@@ -34,9 +35,9 @@ TEST(NumberText, StrAndCStrForms) {
   EXPECT_EQ(Str(1.5), " 1.5");
   EXPECT_EQ(CStr(10.5), "10.5");
   EXPECT_EQ(CStr(0), "0");
-  EXPECT_EQ(CStr(0.75), ".75");
+  EXPECT_EQ(CStr(0.75), "0.75");
   EXPECT_EQ(CStrSingle(3200.0f), "3200");
-  EXPECT_EQ(CStrSingle(0.1f), ".1");
+  EXPECT_EQ(CStrSingle(0.1f), "0.1");
   EXPECT_EQ(CStrSingle(1234.567f), "1234.567");
   EXPECT_EQ(StrConvProper("hello WORLD.jpg"), "Hello World.jpg");
 }

@@ -23,8 +23,13 @@ TEST(Codec, Cp932RoundTripAndFallback) {
 }
 
 TEST(Codec, PlainTextDetection) {
-  EXPECT_EQ(decodePlainText(QByteArray("\xEF\xBB\xBF" "abc")), "abc");
+  EXPECT_EQ(decodePlainText(QByteArray("\xEF\xBB\xBF"
+                                       "abc")),
+            "abc");
   EXPECT_EQ(decodePlainText(QString::fromUtf8("é日").toUtf8()), QString::fromUtf8("é日"));
-  EXPECT_EQ(decodePlainText(QByteArray("\xFF\xFE" "a\0b\0", 6)), "ab");
+  EXPECT_EQ(decodePlainText(QByteArray("\xFF\xFE"
+                                       "a\0b\0",
+                                       6)),
+            "ab");
   EXPECT_EQ(decodePlainText(*encodeCp932(QString::fromUtf8("日本"))), QString::fromUtf8("日本"));
 }

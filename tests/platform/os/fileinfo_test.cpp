@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <QFile>
+
+#include "platform/os/fileinfo.h"
+#include "platform/os/paths.h"
+#include "platform/os/wildcard.h"
+#include "support/temp_drives.h"
+
+using testing_support::TempDrives;
+
+namespace {
+
+QStringList names(const std::vector<os::DirEntry>& entries) {
+  QStringList out;
+  for (const auto& e : entries) out << e.name;
+  return out;
+}
+
+}  // namespace
+
+TEST(Attributes, FromTheNameModeAndDosAttrib) {
+  TempDrives drives;
+  drives.write(u'c', "plain.txt", "1");
+  drives.write(u'c', ".dotfile", "1");
+  drives.write(u'c', "locked.txt", "1");
+  drives.mkdir(u'c', "folder");
+  chmod(QFile::encodeName(drives.host(u'c', "locked.txt")).constData(), 0444);
+  EXPECT_EQ(os::getAttr("c:\\plain.txt"), os::attrArchive);
+  EXPECT_EQ(os::getAttr("c:\\.dotfile"), os::attrArchive | os::attrHidden);
+  EXPECT_EQ(os::getAttr("c:\\locked.txt"), os::attrArchive | os::attrReadOnly);
+  EXPECT_EQ(os::getAttr("c:\\folder"), os::attrDirectory);
+
+  // The extended attribute, once written, is what counts; the folder bit stays the file
+  // system's.
+  os::setAttr("c:\\plain.txt", os::attrSystem | os::attrHidden);
+  EXPECT_EQ(os::getAttr("c:\\plain.txt"), os::attrSystem | os::attrHidden);
+  os::setAttr("c:\\folder", os::attrHidden);
+  EXPECT_EQ(os::getAttr("c:\\folder"), os::attrHidden | os::attrDirectory);
+
+  // The binary record form written by other file servers (version 3: attribute after the
+  // version pair and the valid-flags word).
+  const char record[12] = {3, 0, 3, 0, 1, 0, 0, 0, 0x21, 0, 0, 0};
+  setxattr(QFile::encodeName(drives.host(u'c', ".dotfile")).constData(), "user.DOSATTRIB", record,
+           sizeof record, 0);
+  EXPECT_EQ(os::getAttr("c:\\.dotfile"), os::attrArchive | os::attrReadOnly);
+}
+
+TEST(Dir, ListsByAttributesAndPattern) {
+  TempDrives drives;
+  drives.write(u'c', "b.TXT");
+  drives.write(u'c', "a.txt");
+  drives.write(u'c', "c.jpg");
+  drives.write(u'c', "noext");
+  drives.write(u'c', ".hidden.txt");
+  drives.mkdir(u'c', "Sub");
+  drives.mkdir(u'c', "sys");
+  os::setAttr("c:\\sys", os::attrSystem);
+  EXPECT_EQ(names(os::Dir("c:\\*.txt", 0)), QStringList({"a.txt", "b.TXT"}));
+  EXPECT_EQ(names(os::Dir("c:\\*.txt", os::attrHidden)),
+            QStringList({".hidden.txt", "a.txt", "b.TXT"}));
+  EXPECT_EQ(names(os::Dir("c:\\*.", 0)), QStringList({"noext"}));
+  EXPECT_EQ(names(os::Dir("c:\\*", os::attrDirectory)),
+            QStringList({"a.txt", "b.TXT", "c.jpg", "noext", "Sub"}));
+  EXPECT_EQ(names(os::Dir("c:\\*", os::attrDirectory | os::attrSystem)),
+            QStringList({"a.txt", "b.TXT", "c.jpg", "noext", "Sub", "sys"}));
+  // A plain name finds that one entry, without regard to case.
+  EXPECT_EQ(names(os::Dir("c:\\SUB", os::attrDirectory)), QStringList({"Sub"}));
+  EXPECT_TRUE(os::Dir("c:\\SUB", 0).empty());
+  EXPECT_TRUE(os::hasSubfolder("c:\\", os::attrDirectory));
+  EXPECT_FALSE(os::hasSubfolder("c:\\Sub", os::attrDirectory));
+  EXPECT_FALSE(os::hasSubfolder("c:\\gone", os::attrDirectory));
+}
+
+TEST(Wildcards, MatchWithoutCase) {
+  struct Row {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } rows[] = {
+      {"*.*", "noext", true},   {"*.*", "a.b.c", true},       {"*.", "noext", true},
+      {"*.", "a.txt", false},   {"*.JPG", "x.jpg", true},     {"*.jpg", "x.jpeg", false},
+      {"?.txt", "a.txt", true}, {"?.txt", "ab.txt", false},   {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false}, {"*.spi", "IFpng.SPI", true},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(os::matchWildcard(r.pattern, r.name), r.match) << r.pattern << " " << r.name;
+  EXPECT_EQ(os::splitPatterns("*.bmp;;*.gif; "), QStringList({"*.bmp", "*.gif"}));
+}
