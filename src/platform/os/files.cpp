@@ -34,7 +34,10 @@ QByteArray readWholeFile(const QString& drivePath) {
 void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {
   if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
-  if (!file.open(QIODevice::WriteOnly)) throw lang::Error(errorFor(file.error(), host));
+  // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered save file
+  // drops it at commit and would rename a cut file over the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw lang::Error(errorFor(file.error(), host));
   if (file.write(bytes) != bytes.size()) {
     const int number = errorFor(file.error(), host);
     file.cancelWriting();

@@ -1,0 +1,26 @@
+#pragma once
+// What the program carries from one run to the next, saved at a normal exit: the settings
+// file, the filter file and the tray-start value. A save that fails tells the user which
+// file could not be written and leaves the previous one as it was; the caller goes on.
+#include <QByteArray>
+#include <QString>
+
+#include "core/userfilter.h"
+#include "mainwin/settingsfile.h"
+
+namespace quor {
+
+// Replaces a file atomically; on failure shows which file could not be saved and returns
+// false.
+bool saveFileOrReport(const QString& drivePath, const QByteArray& bytes);
+
+// The settings file and the filter file of the program folder, reported as above.
+bool saveSettingsFile(const QString& programFolder, const SettingsRecord& record);
+bool saveFilterFile(const QString& programFolder, const FilterTable& table);
+
+// The tray-start value ("Quor" / "Task" / "Task"): on when its numeric value is not 0.
+bool readTrayValue();
+// Stores "1" or "0", reported as above.
+bool saveTrayValue(bool taskStart);
+
+}  // namespace quor
