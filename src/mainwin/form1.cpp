@@ -43,6 +43,13 @@ void Form1::wireEvents() {
   File1.Click = [this] { File1_Click(); };
   ReViewS.Click = [this] { ReViewS_Click(); };
   Timer1.Tick = [this] { Timer1_Timer(); };
+  Bar.MouseDown = [this](int b, int s, double x, double y) { Bar_MouseDown(b, s, x, y); };
+  Bar.MouseMove = [this](int b, int s, double x, double y) { Bar_MouseMove(b, s, x, y); };
+  Bar.MouseUp = [this](int b, int s, double x, double y) { Bar_MouseUp(b, s, x, y); };
+  RT.Change = [this] { RT_Change(); };
+  TS.Change = [this] { TS_Change(); };
+  YS.Change = [this] { YS_Change(); };
+  OutF.Click = [this] { OutF_Click(); };
 }
 
 }  // namespace quor

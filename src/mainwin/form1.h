@@ -29,6 +29,17 @@ class Form1 : public MainForm {
   void TV_NodeClick(forms::Node& node);
   void ReViewS_Click();
 
+  // Layout (layout.cpp).
+  void Bar_MouseDown(int button, int shift, double x, double y);
+  void Bar_MouseMove(int button, int shift, double x, double y);
+  void Bar_MouseUp(int button, int shift, double x, double y);
+  void RT_Change();
+  void TS_Change();
+  void YS_Change();
+  void OutF_Click();
+  int NormalLeft = 0, NormalTop = 0, NormalWidth = 0, NormalHeight = 0;
+  int BarDragY = 0;
+
   // File list (filelist.cpp).
   void File1_Click();
   QString composeSelFile() const;

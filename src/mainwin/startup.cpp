@@ -69,6 +69,4 @@ void Form1::Timer1_Timer() {
   DirChange(*this, Dir1.Path());
 }
 
-void Form1::Form_Resize() { STB.align(); }
-
 }  // namespace quor

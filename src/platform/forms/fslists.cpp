@@ -1,6 +1,7 @@
 #include "platform/forms/fslists.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 
 #include "platform/lang/error.h"
@@ -9,6 +10,17 @@
 #include "platform/os/wildcard.h"
 
 namespace forms {
+
+double wholeRowsHeight(const Control& list, double requested) {
+  auto* w = qobject_cast<QListWidget*>(list.widget());
+  if (!w || !list.container() || requested <= 0) return std::max(0.0, requested);
+  const double perPixel = list.container()->pixelsPerUnitY();
+  const int frame = 2 * w->frameWidth();
+  const int row = std::max(1, QFontMetrics(w->font()).lineSpacing() + 2);
+  const int asked = static_cast<int>(requested * perPixel);
+  const int rows = std::max(0, (asked - frame) / row);
+  return (frame + rows * row) / perPixel;
+}
 
 // ---- DriveListBox
 
@@ -81,6 +93,8 @@ void DirListBox::setPath(const QString& path) {
 }
 
 void DirListBox::Refresh() { fill(); }
+
+void DirListBox::setHeight(double height) { Control::setHeight(wholeRowsHeight(*this, height)); }
 
 void DirListBox::fill() {
   subfolders_.clear();
@@ -176,6 +190,8 @@ void FileListBox::setNormal(bool on) {
 }
 
 void FileListBox::Refresh() { fill(); }
+
+void FileListBox::setHeight(double height) { Control::setHeight(wholeRowsHeight(*this, height)); }
 
 void FileListBox::setListIndex(int index) {
   if (index < -1 || index >= files_.size()) throw lang::Error(lang::errInvalidProperty);

@@ -12,6 +12,9 @@ class QComboBox;
 namespace forms {
 
 // The drive list: one entry per drive of the drive table ("c:", "d: [LABEL]").
+// Height of a list that shows whole rows only, for a requested height (container units).
+double wholeRowsHeight(const Control& list, double requested);
+
 class DriveListBox : public Control {
  public:
   void create(Container& parent, double left, double top, double width, double height,
@@ -46,6 +49,8 @@ class DirListBox : public Control {
   QString List(int index) const { return subfolders_.value(index); }
   int ListCount() const { return static_cast<int>(subfolders_.size()); }
   void Refresh() override;
+  // The list keeps whole rows: the height it takes can be less than the one asked for.
+  void setHeight(double height) override;
   std::function<void()> Change;
 
  private:
@@ -84,6 +89,7 @@ class FileListBox : public Control {
   QString FileName() const { return files_.value(listIndex_); }
   // Reads the folder again; the selection is cleared without an event.
   void Refresh() override;
+  void setHeight(double height) override;
   // True when a file of that name and attributes would be listed.
   bool accepts(const os::DirEntry& entry) const;
 

@@ -181,7 +181,8 @@ void TreeView::setDropHighlight(Node* node) {
     QFont f = node->item_->font(0);
     f.setBold(true);
     node->item_->setFont(0, f);
-    node->item_->setData(0, Qt::BackgroundRole, tree()->palette().highlight());
+    // A light tint of the selection colour, so the mark and the selection stay apart.
+    node->item_->setData(0, Qt::BackgroundRole, tree()->palette().highlight().color().lighter(180));
     node->item_->setData(0, Qt::ForegroundRole, QVariant());
     tree()->scrollToItem(node->item_);
   }

@@ -1,0 +1,136 @@
+#include "session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+namespace e2e {
+
+namespace {
+QProcess* xserver = nullptr;
+
+void pause(int ms) { QThread::msleep(ms); }
+}  // namespace
+
+bool startXServer() {
+  for (int display = 91; display < 120; ++display) {
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) continue;
+    xserver = new QProcess;
+    xserver->start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
+         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xserver->waitForStarted(5000)) return false;
+    for (int i = 0; i < 50; ++i) {
+      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
+        qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
+        return true;
+      }
+      pause(100);
+    }
+    xserver->kill();
+  }
+  return false;
+}
+
+void stopXServer() {
+  if (!xserver) return;
+  xserver->terminate();
+  xserver->waitForFinished(3000);
+  delete xserver;
+  xserver = nullptr;
+}
+
+QString xdotool(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  p.waitForFinished(10000);
+  return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}
+
+QuorSession::~QuorSession() {
+  if (process_ && process_->state() != QProcess::NotRunning) {
+    process_->kill();
+    process_->waitForFinished(3000);
+  }
+}
+
+bool QuorSession::start(const QString& drives, const QStringList& args) {
+  process_ = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QUOR_DRIVES"), drives);
+  env.insert(QStringLiteral("QUOR_HOME"), root_.path() + QStringLiteral("/home"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.path() + QStringLiteral("/config"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process_->setProcessEnvironment(env);
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->start(QStringLiteral(QUOR_BINARY), args);
+  if (!process_->waitForStarted(10000)) return false;
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 30000) {
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--pid"), QString::number(process_->processId()),
+                                   QStringLiteral("--name"), QStringLiteral("^Quor")});
+    if (!found.isEmpty()) {
+      window_ = found.split(u'\n').first();
+      pause(500);
+      return true;
+    }
+    pause(200);
+  }
+  return false;
+}
+
+QString QuorSession::caption() const { return xdotool({QStringLiteral("getwindowname"), window_}); }
+
+QPoint QuorSession::origin() const {
+  const QString out =
+      xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_});
+  int x = 0, y = 0;
+  for (const QString& line : out.split(u'\n')) {
+    if (line.startsWith(QStringLiteral("X="))) x = line.mid(2).toInt();
+    if (line.startsWith(QStringLiteral("Y="))) y = line.mid(2).toInt();
+  }
+  return {x, y};
+}
+
+void QuorSession::click(int x, int y) const {
+  xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(x),
+           QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+  pause(400);
+}
+
+void QuorSession::key(const QString& keys) const {
+  xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_});
+  xdotool({QStringLiteral("key"), keys});
+  pause(400);
+}
+
+QImage QuorSession::screenshot() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen->grabWindow(window_.toULongLong()).toImage();
+}
+
+bool QuorSession::waitForCaption(const QString& caption, int ms) const {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    if (this->caption() == caption) return true;
+    pause(200);
+  }
+  return false;
+}
+
+bool QuorSession::waitForExit(int ms) { return process_->waitForFinished(ms); }
+
+QString QuorSession::output() const {
+  return process_ ? QString::fromLocal8Bit(process_->readAll()) : QString();
+}
+
+}  // namespace e2e

@@ -1,0 +1,43 @@
+#pragma once
+// An X server of the test's own (Xvfb) with the real quor running on it, and the input
+// and inspection tools that drive it (xdotool).
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace e2e {
+
+// Starts Xvfb on a free display and points DISPLAY at it; call before QApplication.
+bool startXServer();
+void stopXServer();
+
+class QuorSession {
+ public:
+  explicit QuorSession(const QTemporaryDir& root);
+  ~QuorSession();
+  // Starts quor with the drives and program folder of the test; waits for its window.
+  bool start(const QString& drives, const QStringList& args = {});
+  QString windowId() const { return window_; }
+  QString caption() const;
+  // Window position on the screen, in pixels.
+  QPoint origin() const;
+  void click(int x, int y) const;  // relative to the window
+  void key(const QString& keys) const;
+  QImage screenshot() const;
+  bool waitForCaption(const QString& caption, int ms = 10000) const;
+  bool waitForExit(int ms);
+  QString output() const;
+
+ private:
+  const QTemporaryDir& root_;
+  std::unique_ptr<QProcess> process_;
+  QString window_;
+};
+
+// Runs xdotool with arguments; returns its standard output, trimmed.
+QString xdotool(const QStringList& args);
+
+}  // namespace e2e

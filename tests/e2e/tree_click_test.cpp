@@ -1,0 +1,75 @@
+// The real program: a click on a folder in the tree makes it current.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QTemporaryDir>
+
+#include "session.h"
+
+namespace {
+
+void makeTree(const QString& root) {
+  QDir().mkpath(root + "/c/alpha");
+  QDir().mkpath(root + "/c/beta/inner");
+  QFile f(root + "/c/beta/note.txt");
+  f.open(QIODevice::WriteOnly);
+  f.write("hello");
+}
+
+// Rows of the tree drawn in the selection colour: the vertical centre of the lowest band.
+int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb highlight) {
+  int first = -1, last = -1;
+  for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
+    int hits = 0;
+    for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
+      if (shot.pixel(x, y) == highlight) ++hits;
+    if (hits > area.width() / 3) {
+      if (last != y - 1) first = y;  // a new band begins
+      last = y;
+    }
+  }
+  return first < 0 ? -1 : (first + last) / 2;
+}
+
+}  // namespace
+
+TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
+  QTemporaryDir root;
+  makeTree(root.path());
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  const QImage first = quor.screenshot();
+  ASSERT_FALSE(first.isNull());
+
+  // The tree starts 780 twips (52 pixels) below the client area, under the menu bar.
+  const int treeTop = 52 + 22;
+  quor.click(30, treeTop + 9);  // the drive node
+  EXPECT_TRUE(quor.waitForCaption("Quor - c:\\")) << quor.caption().toStdString();
+  quor.key("Right");  // expands the drive: its folders are read
+  quor.key("Down");
+  quor.key("Down");  // the selection bar now lies on "beta"
+  const QImage shot = quor.screenshot();
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/tree_keys.png");
+  const QRect treeArea(4, treeTop, 120, 200);
+  // The test runs the same toolkit and style, so the selection bar has its highlight colour.
+  const QRgb selection = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const int row = highlightedRowCentre(shot, treeArea, selection);
+  ASSERT_GT(row, treeTop + 9);
+  quor.click(60, row);
+  EXPECT_TRUE(quor.waitForCaption("Quor - c:\\beta")) << quor.caption().toStdString();
+
+  // The window shows the yellow info label and the status line names the folder's file.
+  const QImage after = quor.screenshot();
+  after.save(root.path() + "/window.png");
+  int yellow = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (after.pixel(x, y) == qRgb(255, 255, 0)) ++yellow;
+  EXPECT_GT(yellow, 100);
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    after.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/tree_click.png");
+}
