@@ -1,5 +1,8 @@
 #pragma once
-// Showing the selected file in the preview area by its file type, and the pointer.
+// Showing the selected file in the preview area by its file type, the pointer, and opening
+// files with their associated programs.
+#include <QString>
+
 namespace quor {
 
 class MainForm;
@@ -7,5 +10,14 @@ class MainForm;
 void ViewFile(MainForm& form);
 // The main window's mouse pointer: 0 default, 11 hourglass.
 void SetPointer(MainForm& form, int pointer);
+// Opens the selected file with its associated program after a question.
+void OpenAssoc(MainForm& form);
+// Opens any path with its default action, without a question.
+void ShellOpen(const QString& path);
+
+// The built-in picture types the platform loader reads, as the all-pictures filter lists them.
+inline constexpr const char* kLoaderPatterns = "*.bmp;*.gif;*.jpg;*.jpeg;*.ico;*.wmf";
+// The all-files filter's caption, trailing blank included.
+QString allFilesCaption();
 
 }  // namespace quor

@@ -2,8 +2,10 @@
 // The program's shared variables: one object per application context, reached by every
 // window. Settings kept as the main window's menu check marks live with the menus.
 #include <QString>
-#include <array>
-#include <vector>
+#include <memory>
+
+#include "core/favpath.h"
+#include "core/userfilter.h"
 
 namespace quor {
 
@@ -17,8 +19,11 @@ struct Shared {
   bool DirBusy = false;
   int LayoutMode = 1;
 
-  std::vector<QString> FavPath = std::vector<QString>(10000);
+  FavPathSlots FavPath = makeFavPath();
   int FavCount = 0;
+  // 1000 rows, held on the heap (the table is large) and reached by its name.
+  std::unique_ptr<quor::FilterTable> filterStorage = std::make_unique<quor::FilterTable>();
+  quor::FilterTable& FilterTable = *filterStorage;
 
   QString SpiExt;
   QString SpiFolder;

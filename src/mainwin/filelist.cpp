@@ -36,3 +36,21 @@ void Form1::File1_Click() {
 }
 
 }  // namespace quor
+
+namespace quor {
+
+void Form1::File1_GotFocus() {
+  shared.SelFile = composeSelFile();
+  setStatusObjectForm();
+}
+
+void Form1::File1_KeyDown(int& keyCode, int) {
+  if (keyCode != forms::vbKeyReturn && keyCode != forms::vbKeyUp && keyCode != forms::vbKeyDown)
+    return;
+  shared.SelFile = composeSelFile();
+  setStatusObjectForm();
+  const int index = Combo1.ListIndex();
+  if (index < 9 || index > 13) ViewFile(*this);
+}
+
+}  // namespace quor

@@ -41,6 +41,9 @@ void Form1::wireEvents() {
   TV.Collapse = [this](forms::Node& n) { TV_Collapse(n); };
   TV.NodeClick = [this](forms::Node& n) { TV_NodeClick(n); };
   File1.Click = [this] { File1_Click(); };
+  File1.GotFocus = [this] { File1_GotFocus(); };
+  File1.KeyDown = [this](int& key, int shift) { File1_KeyDown(key, shift); };
+  Combo1.Click = [this] { Combo1_Click(); };
   ReViewS.Click = [this] { ReViewS_Click(); };
   Timer1.Tick = [this] { Timer1_Timer(); };
   Bar.MouseDown = [this](int b, int s, double x, double y) { Bar_MouseDown(b, s, x, y); };

@@ -40,8 +40,19 @@ class Form1 : public MainForm {
   int NormalLeft = 0, NormalTop = 0, NormalWidth = 0, NormalHeight = 0;
   int BarDragY = 0;
 
+  // Filters (filters.cpp).
+  enum class Pane { Unchanged, Picture, Text, Browser, Media };
+  void Combo1_Click();
+  void SetF();
+  void rebuildUserFilterItems();
+  QString filterPatterns(int index) const;
+  Pane paneOf(int index) const;
+  void showPane(Pane pane);
+
   // File list (filelist.cpp).
   void File1_Click();
+  void File1_GotFocus();
+  void File1_KeyDown(int& keyCode, int shift);
   QString composeSelFile() const;
   void setStatusFileForm();
   void setStatusObjectForm();

@@ -1,0 +1,117 @@
+// The filter box: applying a filter, switching the panes and the user filter items.
+#include "core/preview.h"
+#include "core/sizetext.h"
+#include "mainwin/form1.h"
+#include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
+
+namespace quor {
+
+namespace {
+
+constexpr int kBuiltInFilters = 15;
+
+const char* const kBuiltInPatterns[kBuiltInFilters] = {
+    "*.bmp;*.gif;*.jpg;*.jpeg;*.ico;*.wmf",
+    "*.bmp",
+    "*.gif",
+    "*.jpg;*.jpeg",
+    "*.ico",
+    "*.wmf",
+    "*.txt",
+    "*.rtf",
+    "*.rtf;*.txt;*.ini;*.bat",
+    "*.html;*.htm;*.hta",
+    "*.mpa;*.avi;*.mpg;*.wav;*.mid;*.mp3;*.wma;*.wax;*.wmv;*.wmx;*.mpeg;*.mpe;*.m1v;*.mp2;*.mpv2;"
+    "*.mp2v;*.rim;*.aif;*.aiff",
+    "*.mpa;*.mpg;*.mpe;*.mp3;*.mp2v;*.mpv2;*.mpeg;*.m1v",
+    "*.wav;*.mid;*.midi;*.rim",
+    "*.exe;*.com;*.bat;*.hlp;*.scr",
+    "*.*",
+};
+
+}  // namespace
+
+QString Form1::filterPatterns(int index) const {
+  if (index == 0) return QString::fromLatin1(kBuiltInPatterns[0]) + shared.SpiExt;
+  if (index > 0 && index < kBuiltInFilters) return QString::fromLatin1(kBuiltInPatterns[index]);
+  const int row = index - kBuiltInFilters;
+  if (row >= 0 && row < kFilterRows) return shared.FilterTable[row].patterns.asText();
+  return QString();
+}
+
+Form1::Pane Form1::paneOf(int index) const {
+  if (index < 0 || index == 13) return Pane::Unchanged;
+  if (index <= 5) return Pane::Picture;
+  if (index <= 8 || index == 14) return Pane::Text;
+  if (index == 9) return Pane::Browser;
+  if (index <= 12) return Pane::Media;
+  const int row = index - kBuiltInFilters;
+  if (row >= kFilterRows) return Pane::Unchanged;
+  switch (shared.FilterTable[row].readModeNumber()) {
+    case readPicture: return Pane::Picture;
+    case readText: return Pane::Text;
+    case readBrowser: return Pane::Browser;
+    case readMedia: return Pane::Media;
+    default: return Pane::Unchanged;
+  }
+}
+
+void Form1::showPane(Pane pane) {
+  if (pane == Pane::Unchanged) return;
+  const bool picture = pane == Pane::Picture;
+  if (picture) {
+    MP.setPicture(gdi::Picture());
+    MP.Move(0, 0, 0, 0);
+  }
+  BP.setVisible(picture);
+  TS.setVisible(picture);
+  YS.setVisible(picture);
+  RT.setVisible(pane == Pane::Text);
+  if (pane == Pane::Text) {
+    RT.setText(QString());
+    RT.Move(0, BP.Top(), Width() - 50, Height() - Dir1.Top() - Dir1.Height() - STB.Height() - 460);
+  }
+  WB1.setVisible(pane == Pane::Browser);
+  MCC.setVisible(pane == Pane::Media);
+  if (pane == Pane::Media) MCC.setLeft(200);
+}
+
+void Form1::Combo1_Click() {
+  const int index = Combo1.ListIndex();
+  if (index < 0) {
+    forms::MsgBox(QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発生しました\r\nファイルパターンを初期化します"),
+                  forms::vbOKOnly, shared.AppTitle);
+    Combo1.setListIndex(0);
+    return;
+  }
+  lang::skipOnFailure([&] { File1.setPattern(filterPatterns(index)); });
+  SetF();
+  lang::skipOnFailure([&] {
+    if (os::fileExists(shared.SelFile) && File1.ListIndex() >= 0)
+      Bytes.setCaption(SizeText(os::fileLength(shared.SelFile)));
+    else
+      Bytes.setCaption(noFileSizeText());
+  });
+  if (Visible()) TV.SetFocus();
+}
+
+void Form1::SetF() {
+  showPane(paneOf(Combo1.ListIndex()));
+  lang::skipOnFailure([&] { File1.setListIndex(-1); });
+  shared.SelFile = File1.Path();
+  if (File1.ListCount() > 0) lang::skipOnFailure([&] { File1.setListIndex(0); });
+  setStatusFileForm();
+}
+
+void Form1::rebuildUserFilterItems() {
+  const int n = Combo1.ListCount();
+  for (int i = 0; i < n - kBuiltInFilters; ++i) Combo1.RemoveItem(kBuiltInFilters);
+  for (int row = 0; row < kFilterRows; ++row) {
+    const UserFilter& filter = shared.FilterTable[row];
+    if (filter.isFree()) break;
+    Combo1.AddItem(filter.name.asText());
+  }
+}
+
+}  // namespace quor

@@ -1,0 +1,117 @@
+#include "core/layout.h"
+#include "mainwin_fixture.h"
+
+namespace {
+
+class LayoutTest : public MainWindowTest {
+ protected:
+  void SetUp() override { window().Show(); }
+};
+
+}  // namespace
+
+TEST_F(LayoutTest, WidthClassAndMinimumSize) {
+  quor::Form1& f = window();
+  struct Row {
+    double width;
+    int mode;
+    double expectWidth;
+  } rows[] = {{9000, 1, 9000}, {8310, 1, 8310}, {8280, 2, 8280}, {4000, 2, 5190}};
+  for (const Row& r : rows) {
+    f.setWidth(r.width);
+    EXPECT_NEAR(f.Width(), r.expectWidth, 15) << r.width;
+    EXPECT_EQ(shared_.LayoutMode, r.mode) << r.width;
+  }
+  f.setHeight(1000);
+  EXPECT_NEAR(f.Height(), f.File1.Height() + 3200, 15);
+}
+
+TEST_F(LayoutTest, BrowsingAreaFollowsTheWindow) {
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.setHeight(8000);
+  const double half = 4500;
+  EXPECT_DOUBLE_EQ(f.Dir1.Width(), half);
+  EXPECT_DOUBLE_EQ(f.Drive1.Width(), 2250);
+  EXPECT_DOUBLE_EQ(f.TV.Left(), 0);
+  EXPECT_DOUBLE_EQ(f.TV.Top(), 780);
+  EXPECT_DOUBLE_EQ(f.TV.Height(), f.Dir1.Height());
+  EXPECT_DOUBLE_EQ(f.Bar.Top(), f.TV.Top() + f.TV.Height());
+  EXPECT_DOUBLE_EQ(f.File1.Left(), half + 50);
+  EXPECT_DOUBLE_EQ(f.File1.Width(), half - 150);
+  EXPECT_DOUBLE_EQ(f.Bytes.Top(), f.File1.Top() + f.File1.Height());
+  EXPECT_DOUBLE_EQ(f.Info.Top(), f.Bytes.Top() + 165);
+  EXPECT_DOUBLE_EQ(f.Combo2.Width(), f.Width() - f.Combo2.Left() - 100);
+}
+
+TEST_F(LayoutTest, PreviewPanesShareOneRectangle) {
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.setHeight(8000);
+  const double T = f.Bar.Top();
+  const double P = f.Height() - T - 2 * f.YS.Height() - 100 - 255 * shared_.LayoutMode - 120;
+  EXPECT_DOUBLE_EQ(f.RT.Top(), T + 120);
+  EXPECT_DOUBLE_EQ(f.RT.Height(), P);
+  EXPECT_DOUBLE_EQ(f.RT.Width(), f.Width() - 120);
+  EXPECT_DOUBLE_EQ(f.WB1.Top(), f.RT.Top());
+  EXPECT_DOUBLE_EQ(f.MCC.Top(), f.RT.Top());
+  EXPECT_DOUBLE_EQ(f.BP.Width(), f.Width() - f.TS.Width() - 130 - 30);
+  EXPECT_DOUBLE_EQ(f.YS.Width(), f.BP.Width() + 30);
+  EXPECT_DOUBLE_EQ(f.YS.Top(), f.BP.Top() + f.BP.Height());
+  EXPECT_DOUBLE_EQ(f.TS.Left(), f.BP.Width() + 30);
+  // The narrower class takes 255 twips more from the panes.
+  f.setWidth(8000);
+  EXPECT_EQ(shared_.LayoutMode, 2);
+  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.Bar.Top() - 2 * f.YS.Height() - 100 - 510 - 120);
+}
+
+TEST_F(LayoutTest, ScrollRangesFromThePictureSize) {
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.setHeight(8000);
+  const double frameW = f.BP.Width(), frameH = f.BP.Height();
+  f.MP.Move(0, 0, frameW + 1000, frameH);
+  quor::ViewLayout(f);
+  EXPECT_TRUE(f.YS.Enabled());
+  EXPECT_EQ(f.YS.Max(), 1000);
+  EXPECT_EQ(f.YS.LargeChange(), static_cast<int>(frameW + 1000));
+  EXPECT_EQ(f.YS.SmallChange(), static_cast<int>(frameW + 1000) / 50);
+  EXPECT_FALSE(f.TS.Enabled());  // exactly as tall as the frame
+  EXPECT_EQ(f.TS.Max(), 0);
+  f.YS.setValue(400);
+  EXPECT_DOUBLE_EQ(f.MP.Left(), -400);
+  f.TS.setValue(0);
+  EXPECT_DOUBLE_EQ(f.MP.Top(), 0);
+}
+
+TEST_F(LayoutTest, SplitterDragKeepsTheGrabPointAndItsLimits) {
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.setHeight(9000);
+  const double top = f.Bar.Top();
+  f.Bar_MouseDown(1, 0, 10, 40);
+  EXPECT_TRUE(f.Tmp.Visible());
+  f.Bar_MouseMove(1, 0, 10, 540);
+  EXPECT_DOUBLE_EQ(f.Tmp.Top(), top + 540);
+  f.Bar_MouseUp(1, 0, 10, 540);
+  EXPECT_FALSE(f.Tmp.Visible());
+  EXPECT_NEAR(f.Bar.Top(), top + 500, 30);  // the folder list keeps whole rows
+  f.Bar_MouseDown(1, 0, 10, 0);
+  f.Bar_MouseUp(1, 0, 10, -5000);
+  EXPECT_NEAR(f.Bar.Top(), 1500, 30);
+  f.Bar_MouseDown(1, 0, 10, 0);
+  f.Bar_MouseUp(1, 0, 10, 20000);
+  EXPECT_LE(f.Bar.Top(), f.YS.Top());
+}
+
+TEST_F(LayoutTest, OffScreenMoveAndTextPane) {
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.OutF_Click();
+  EXPECT_NEAR(f.Left(), -f.Width() - 100, 15);
+  EXPECT_TRUE(f.Visible());
+  f.RT_Change();
+  EXPECT_DOUBLE_EQ(f.RT.Top(), 1650);
+  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.File1.Height() - f.STB.Height() - 2 * f.YS.Height() -
+                                      100 - 420 - 255 * shared_.LayoutMode);
+}
