@@ -1,0 +1,36 @@
+#pragma once
+// Loading the rich text box's document: RTF through our reader, plain text through the
+// plain-text decoding of the codec.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTextCharFormat>
+
+class QTextDocument;
+
+namespace richtext {
+
+// The character format of what is loaded next (the rich text box's selection format). RTF
+// text takes it wherever the document sets no format of its own.
+struct BaseFormat {
+  QString fontName;  // empty: the document's default font
+  double pointSize = 9;
+  QColor color = Qt::black;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+};
+
+QTextCharFormat charFormat(const BaseFormat& base);
+
+// Replaces the document's content by the RTF document. A damaged document shows what could
+// be read. Returns false, leaving the document as it was, when the bytes do not start with
+// "{\rtf".
+bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base);
+
+// Replaces the document's content by the text (decoded as os::decodePlainText does) in the
+// base format.
+void loadPlainText(QTextDocument& doc, const QByteArray& bytes, const BaseFormat& base);
+
+}  // namespace richtext

@@ -1,0 +1,156 @@
+#include "platform/richtext/rtf_output.h"
+
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace richtext {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;  // 1440 twips per inch at 96 pixels per inch
+
+bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+QTextBlockFormat blockFormat(const ParaState& para) {
+  QTextBlockFormat f;
+  static const Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                         Qt::AlignJustify};
+  f.setAlignment(kAlign[static_cast<int>(para.align)]);
+  f.setLeftMargin(para.leftTwips / kTwipsPerPixel);
+  f.setRightMargin(para.rightTwips / kTwipsPerPixel);
+  f.setTextIndent(para.firstTwips / kTwipsPerPixel);
+  return f;
+}
+
+}  // namespace
+
+RtfOutput::RtfOutput(QTextDocument& doc, const BaseFormat& base, const CharState& initial,
+                     const RtfTables& tables)
+    : doc_(doc),
+      cursor_(&doc),
+      base_(base),
+      baseFormat_(charFormat(base)),
+      tables_(tables),
+      run_(initial) {
+  cursor_.beginEditBlock();
+  cursor_.setBlockCharFormat(baseFormat_);
+}
+
+void RtfOutput::addBytes(std::string_view bytes, const CharState& chr) {
+  placePendingParagraph();
+  switchRun(chr);
+  settleSurrogate();
+  bytes_.append(bytes.data(), qsizetype(bytes.size()));
+}
+
+void RtfOutput::addUnit(char16_t unit, const CharState& chr) {
+  placePendingParagraph();
+  switchRun(chr);
+  decodeBytes();
+  if (isLowSurrogate(unit) && highSurrogate_) {
+    text_ += QChar(highSurrogate_);
+    text_ += QChar(unit);
+    highSurrogate_ = 0;
+    return;
+  }
+  settleSurrogate();
+  if (isHighSurrogate(unit))
+    highSurrogate_ = unit;
+  else
+    text_ += QChar(isLowSurrogate(unit) ? char16_t(0xFFFD) : unit);
+}
+
+void RtfOutput::endParagraph(const ParaState& para, const CharState& chr) {
+  placePendingParagraph();
+  parPending_ = true;
+  pendingPara_ = para;
+  pendingChr_ = chr;
+}
+
+void RtfOutput::addImage(const QImage& image, const QSizeF& size) {
+  placePendingParagraph();
+  flush();
+  const QUrl name(QStringLiteral("rtfpicture:%1").arg(++images_));
+  doc_.addResource(QTextDocument::ImageResource, name, image);
+  QTextImageFormat f;
+  f.setName(name.toString());
+  f.setWidth(size.width());
+  f.setHeight(size.height());
+  cursor_.insertImage(f);
+}
+
+void RtfOutput::finish(const ParaState& para) {
+  applyBlockFormat(parPending_ ? pendingPara_ : para);
+  parPending_ = false;
+  flush();
+  cursor_.endEditBlock();
+}
+
+void RtfOutput::placePendingParagraph() {
+  if (!parPending_) return;
+  parPending_ = false;
+  applyBlockFormat(pendingPara_);
+  switchRun(pendingChr_);
+  settleSurrogate();
+  decodeBytes();
+  text_ += QChar::ParagraphSeparator;
+}
+
+// A new block takes the format of the block before it, so a format is set only where it
+// changes.
+void RtfOutput::applyBlockFormat(const ParaState& para) {
+  if (blockFormatSet_ && para == applied_) return;
+  flush();
+  cursor_.setBlockFormat(blockFormat(para));
+  applied_ = para;
+  blockFormatSet_ = true;
+}
+
+void RtfOutput::switchRun(const CharState& chr) {
+  if (chr == run_) return;
+  flush();
+  run_ = chr;
+}
+
+void RtfOutput::settleSurrogate() {
+  if (!highSurrogate_) return;
+  highSurrogate_ = 0;
+  decodeBytes();
+  text_ += QChar(char16_t(0xFFFD));
+}
+
+void RtfOutput::decodeBytes() {
+  if (bytes_.isEmpty()) return;
+  text_ += decoder_.decode(tables_.codePageOf(tables_.font(run_.font)), bytes_);
+  bytes_.truncate(0);
+}
+
+void RtfOutput::flush() {
+  settleSurrogate();
+  decodeBytes();
+  if (text_.isEmpty()) return;
+  cursor_.insertText(text_, format(run_));
+  text_.truncate(0);
+}
+
+QTextCharFormat RtfOutput::format(const CharState& chr) const {
+  QTextCharFormat f = baseFormat_;
+  const RtfFont* font = tables_.font(chr.font);
+  if (font && !font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
+  if (chr.halfPoints > 0) f.setFontPointSize(chr.halfPoints / 2.0);
+  f.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(chr.italic);
+  f.setFontUnderline(chr.underline);
+  f.setFontStrikeOut(chr.strike);
+  if (const auto color = tables_.color(chr.color)) f.setForeground(*color);
+  if (const auto background = tables_.color(chr.background)) f.setBackground(*background);
+  if (chr.vertical)
+    f.setVerticalAlignment(chr.vertical > 0 ? QTextCharFormat::AlignSuperScript
+                                            : QTextCharFormat::AlignSubScript);
+  return f;
+}
+
+}  // namespace richtext

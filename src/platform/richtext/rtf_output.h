@@ -1,0 +1,68 @@
+#pragma once
+// Writes what the RTF reader finds into a document: text in runs of one format (one
+// insertion per run, as insertion per character is slow), paragraphs with their format,
+// pictures.
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <string_view>
+
+#include "platform/richtext/richtext.h"
+#include "platform/richtext/rtf_state.h"
+
+class QTextDocument;
+
+namespace richtext {
+
+class RtfOutput {
+ public:
+  RtfOutput(QTextDocument& doc, const BaseFormat& base, const CharState& initial,
+            const RtfTables& tables);
+
+  // Bytes in the code page of the state's font.
+  void addBytes(std::string_view bytes, const CharState& chr);
+  // One UTF-16 unit; surrogate halves are paired, a lone half becomes U+FFFD.
+  void addUnit(char16_t unit, const CharState& chr);
+  // Ends the paragraph, which takes the given format.
+  void endParagraph(const ParaState& para, const CharState& chr);
+  void addImage(const QImage& image, const QSizeF& size);
+  // Writes what is pending; the last paragraph takes `para` unless a paragraph mark ended
+  // the document.
+  void finish(const ParaState& para);
+
+ private:
+  void switchRun(const CharState& chr);
+  void settleSurrogate();
+  void placePendingParagraph();
+  void applyBlockFormat(const ParaState& para);
+  void decodeBytes();
+  void flush();
+  QTextCharFormat format(const CharState& chr) const;
+
+  QTextDocument& doc_;
+  QTextCursor cursor_;
+  BaseFormat base_;
+  QTextCharFormat baseFormat_;
+  const RtfTables& tables_;
+  CodePageDecoder decoder_;
+
+  CharState run_;     // format of the pending text
+  QByteArray bytes_;  // pending bytes, not yet decoded, after text_
+  QString text_;
+  char16_t highSurrogate_ = 0;
+
+  // The document's last paragraph mark is the box's own final paragraph: it is written only
+  // when something follows it.
+  bool parPending_ = false;
+  ParaState pendingPara_;
+  CharState pendingChr_;
+
+  ParaState applied_;  // format of the cursor's block
+  bool blockFormatSet_ = false;
+  int images_ = 0;
+};
+
+}  // namespace richtext

@@ -1,0 +1,40 @@
+#pragma once
+// Pictures embedded in RTF (\pict): their data and how they show.
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <cstdint>
+#include <string_view>
+
+namespace richtext {
+
+enum class PictKind : uint8_t { Unknown, Jpeg, Png, Dib, Ddb, Wmf, Emf, Mac };
+
+struct PictureData {
+  PictKind kind = PictKind::Unknown;
+  int goalWidth = 0;  // twips; 0: the picture's own size
+  int goalHeight = 0;
+  int scaleX = 100;  // percent
+  int scaleY = 100;
+  QByteArray bytes;
+
+  // Hex digits of the data; anything else between them is ignored.
+  void addHex(std::string_view text);
+  void addBinary(std::string_view data) { bytes.append(data.data(), qsizetype(data.size())); }
+
+ private:
+  int nibble_ = -1;
+};
+
+// The picture where our loader reads its kind (JPEG, device-independent bitmap); a null
+// image for the others and for damaged data.
+QImage decodePicture(const PictureData& picture);
+
+// Size shown, in pixels: the goal size, else the image's own, both scaled.
+QSizeF displaySize(const PictureData& picture, QSize natural);
+
+// The bitmap file of a device-independent bitmap (header, colour table, bits); empty when
+// its header is damaged.
+QByteArray bitmapFileFromDib(const QByteArray& dib);
+
+}  // namespace richtext
