@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/fslists.h"
 #include "platform/forms/imagelist.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/menu.h"

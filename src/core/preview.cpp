@@ -54,7 +54,8 @@ void textSteps(MainForm& f) {
   f.RT.setSelItalic(false);
   f.RT.setSelUnderline(false);
   f.RT.setSelStrikeThru(false);
-  f.RT.LoadFile(f.shared.SelFile, isRichTextName(f.shared.SelFile) ? forms::rtfRTF : forms::rtfText);
+  f.RT.LoadFile(f.shared.SelFile,
+                isRichTextName(f.shared.SelFile) ? forms::rtfRTF : forms::rtfText);
 }
 
 void mediaSteps(MainForm& f) {
@@ -82,7 +83,8 @@ void programSteps(MainForm& f) {
   const QString& file = f.shared.SelFile;
   if (file.endsWith(u'\\') || !os::fileExists(file)) return;
   if (os::getAttr(file) & (os::attrHidden | os::attrSystem)) return;
-  if (forms::MsgBox(file + QStringLiteral("を実行しますか？"), forms::vbYesNo, f.shared.AppTitle) != forms::vbYes)
+  if (forms::MsgBox(file + QStringLiteral("を実行しますか？"), forms::vbYesNo, f.shared.AppTitle) !=
+      forms::vbYes)
     return;
   os::ShellExecute(QString(), file, QString(), QStringLiteral("c:\\"), os::swShowNormal);
 }
@@ -90,9 +92,10 @@ void programSteps(MainForm& f) {
 void allFilesSteps(MainForm& f) {
   const int64_t size = os::fileLength(f.shared.SelFile);
   if (size > kAskAbove) {
-    const QString question =
-        QStringLiteral("ファイルサイズが大きい場合があるので読み込みに時間がかかる場合があります。読み込みますか？(") +
-        SizeText(size) + u')';
+    const QString question = QStringLiteral(
+                                 "ファイルサイズが大きい場合があるので読み込みに時間がかかる場合が"
+                                 "あります。読み込みますか？(") +
+                             SizeText(size) + u')';
     if (forms::MsgBox(question, forms::vbYesNo) != forms::vbYes) return;
   }
   textSteps(f);
@@ -138,9 +141,11 @@ void ViewFile(MainForm& f) {
   lang::skipOnFailure([&] { dispatch(f); });
   lang::skipOnFailure([&] { f.YS.setValue(0); });
   lang::skipOnFailure([&] { f.TS.setValue(0); });
-  lang::skipOnFailure([&] { f.setCaption(f.shared.AppTitle + QStringLiteral(" - ") + f.Dir1.Path()); });
+  lang::skipOnFailure(
+      [&] { f.setCaption(f.shared.AppTitle + QStringLiteral(" - ") + f.Dir1.Path()); });
   lang::skipOnFailure([&] {
-    f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") + f.STB.SimpleText());
+    f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") +
+                      f.STB.SimpleText());
   });
   lang::skipOnFailure([&] { ViewLayout(f); });
   SetPointer(f, forms::vbDefault);
@@ -148,9 +153,11 @@ void ViewFile(MainForm& f) {
 
 void OpenAssoc(MainForm& f) {
   const QString question =
-      f.shared.SelFile + QStringLiteral("を、関連づけされているプログラムで開きます。よろしいですか？");
+      f.shared.SelFile +
+      QStringLiteral("を、関連づけされているプログラムで開きます。よろしいですか？");
   if (forms::MsgBox(question, forms::vbYesNo) != forms::vbYes) return;
-  os::ShellExecute(QString(), f.shared.SelFile, QString(), QStringLiteral("c:\\"), os::swShowNormal);
+  os::ShellExecute(QString(), f.shared.SelFile, QString(), QStringLiteral("c:\\"),
+                   os::swShowNormal);
 }
 
 void ShellOpen(const QString& path) {

@@ -80,7 +80,8 @@ void Form1::showPane(Pane pane) {
 void Form1::Combo1_Click() {
   const int index = Combo1.ListIndex();
   if (index < 0) {
-    forms::MsgBox(QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発生しました\r\nファイルパターンを初期化します"),
+    forms::MsgBox(QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発生しました\r\nファ"
+                                 "イルパターンを初期化します"),
                   forms::vbOKOnly, shared.AppTitle);
     Combo1.setListIndex(0);
     return;

@@ -1,3 +1,4 @@
+#include "core/navigation.h"
 #include "mainwin_fixture.h"
 
 namespace {
@@ -80,17 +81,20 @@ TEST_F(FiltersTest, NoFilterSelectedFallsBackToFilterZero) {
   quor::Form1& f = window();
   f.Combo1.setListIndex(-1);
   ASSERT_EQ(script_.messages().size(), 1);
-  EXPECT_EQ(script_.messages()[0],
-            QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発生しました\r\nファイルパターンを初期化します"));
+  EXPECT_EQ(script_.messages()[0], QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発"
+                                                  "生しました\r\nファイルパターンを初期化します"));
   EXPECT_EQ(f.Combo1.ListIndex(), 0);
 }
 
 TEST_F(FiltersTest, UserFiltersByReadModeAndTheRebuildRule) {
   quor::Form1& f = window();
   auto& table = shared_.FilterTable;
-  table[0] = {quor::FilterCell::text("Texts"), quor::FilterCell::text("*.txt"), quor::FilterCell::text("2")};
-  table[1] = {quor::FilterCell::text("Odd"), quor::FilterCell::text("*.exe"), quor::FilterCell::number(7)};
-  table[3] = {quor::FilterCell::text("Never"), quor::FilterCell::text("*.*"), quor::FilterCell::number(1)};
+  table[0] = {quor::FilterCell::text("Texts"), quor::FilterCell::text("*.txt"),
+              quor::FilterCell::text("2")};
+  table[1] = {quor::FilterCell::text("Odd"), quor::FilterCell::text("*.exe"),
+              quor::FilterCell::number(7)};
+  table[3] = {quor::FilterCell::text("Never"), quor::FilterCell::text("*.*"),
+              quor::FilterCell::number(1)};
   f.rebuildUserFilterItems();
   ASSERT_EQ(f.Combo1.ListCount(), 17);  // rows after the first free one are not listed
   EXPECT_EQ(f.Combo1.List(15), "Texts");

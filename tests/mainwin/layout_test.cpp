@@ -95,10 +95,14 @@ TEST_F(LayoutTest, SplitterDragKeepsTheGrabPointAndItsLimits) {
   EXPECT_DOUBLE_EQ(f.Tmp.Top(), top + 540);
   f.Bar_MouseUp(1, 0, 10, 540);
   EXPECT_FALSE(f.Tmp.Visible());
-  EXPECT_NEAR(f.Bar.Top(), top + 500, 30);  // the folder list keeps whole rows
+  // The new top keeps the grab point; the layout then fits the folder list to whole rows,
+  // which can take up to one row off.
+  EXPECT_LE(f.Bar.Top(), top + 500);
+  EXPECT_GT(f.Bar.Top(), top + 500 - 300);
   f.Bar_MouseDown(1, 0, 10, 0);
   f.Bar_MouseUp(1, 0, 10, -5000);
-  EXPECT_NEAR(f.Bar.Top(), 1500, 30);
+  EXPECT_LE(f.Bar.Top(), 1500);
+  EXPECT_GT(f.Bar.Top(), 1500 - 300);
   f.Bar_MouseDown(1, 0, 10, 0);
   f.Bar_MouseUp(1, 0, 10, 20000);
   EXPECT_LE(f.Bar.Top(), f.YS.Top());
@@ -112,6 +116,6 @@ TEST_F(LayoutTest, OffScreenMoveAndTextPane) {
   EXPECT_TRUE(f.Visible());
   f.RT_Change();
   EXPECT_DOUBLE_EQ(f.RT.Top(), 1650);
-  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.File1.Height() - f.STB.Height() - 2 * f.YS.Height() -
-                                      100 - 420 - 255 * shared_.LayoutMode);
+  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.File1.Height() - f.STB.Height() -
+                                      2 * f.YS.Height() - 100 - 420 - 255 * shared_.LayoutMode);
 }

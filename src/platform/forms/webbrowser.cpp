@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -49,6 +50,8 @@ void WebBrowser::Navigate(const QString& address) {
 }
 
 void prepareWebEngineArguments(int& /*argc*/, char**& /*argv*/) {
+  // The web engine shares its drawing contexts; this must be set before the application.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   if (geteuid() == 0 && !flags.contains("--no-sandbox")) flags += " --no-sandbox";
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !flags.contains("--disable-gpu"))
