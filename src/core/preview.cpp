@@ -38,7 +38,7 @@ void pictureSteps(MainForm& f, bool throughPlugins) {
   f.MP.setLeft(0);
   f.MP.setTop(0);
   const QString& file = f.shared.SelFile;
-  f.MP.setPicture(throughPlugins ? SusiePic(f, file) : gdi::LoadPicture(file));
+  f.MP.setPicture(throughPlugins ? SusiePic(f.shared, file) : gdi::LoadPicture(file));
 }
 
 bool isRichTextName(const QString& path) {

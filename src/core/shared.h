@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/favpath.h"
+#include "core/plugintable.h"
 #include "core/userfilter.h"
 
 namespace quor {
@@ -25,6 +26,7 @@ struct Shared {
   std::unique_ptr<quor::FilterTable> filterStorage = std::make_unique<quor::FilterTable>();
   quor::FilterTable& FilterTable = *filterStorage;
 
+  PluginTable plugins;  // SpiHandle and SpiPath
   QString SpiExt;
   QString SpiFolder;
 

@@ -53,6 +53,7 @@ void Form1::wireEvents() {
   TS.Change = [this] { TS_Change(); };
   YS.Change = [this] { YS_Change(); };
   OutF.Click = [this] { OutF_Click(); };
+  SPlug.Click = [this] { SPlug_Click(); };
 }
 
 }  // namespace quor

@@ -40,6 +40,9 @@ class Form1 : public MainForm {
   int NormalLeft = 0, NormalTop = 0, NormalWidth = 0, NormalHeight = 0;
   int BarDragY = 0;
 
+  // Plug-ins (plugins.cpp).
+  void SPlug_Click();
+
   // Filters (filters.cpp).
   enum class Pane { Unchanged, Picture, Text, Browser, Media };
   void Combo1_Click();

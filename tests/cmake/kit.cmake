@@ -30,7 +30,7 @@ quor_test_plugin(IFnomem misbehaving.c MISBEHAVE_NO_MEMORY)
 quor_test_plugin(IFnoentry misbehaving.c MISBEHAVE_NO_ENTRY)
 quor_test_plugin(IFnopattern misbehaving.c MISBEHAVE_NO_PATTERN)
 
-foreach(_t test_kit test_core)
+foreach(_t test_kit test_core test_mainwin)
   if(TARGET ${_t})
     set_target_properties(${_t} PROPERTIES ENABLE_EXPORTS ON)
     target_compile_definitions(${_t} PRIVATE QUOR_TEST_PLUGINS="${QUOR_TEST_PLUGIN_DIR}")
