@@ -136,7 +136,18 @@ void RtfOutput::flush() {
   text_.truncate(0);
 }
 
-QTextCharFormat RtfOutput::format(const CharState& chr) const {
+const QTextCharFormat& RtfOutput::format(const CharState& chr) {
+  constexpr size_t kCached = 32;
+  for (const auto& [state, f] : formats_)
+    if (state == chr) return f;
+  if (formats_.size() < kCached) return formats_.emplace_back(chr, makeFormat(chr)).second;
+  auto& slot = formats_[nextFormat_];
+  nextFormat_ = (nextFormat_ + 1) % kCached;
+  slot = {chr, makeFormat(chr)};
+  return slot.second;
+}
+
+QTextCharFormat RtfOutput::makeFormat(const CharState& chr) const {
   QTextCharFormat f = baseFormat_;
   const RtfFont* font = tables_.font(chr.font);
   if (font && !font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});

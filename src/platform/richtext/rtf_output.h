@@ -9,6 +9,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/rtf_state.h"
@@ -32,6 +34,8 @@ class RtfOutput {
   // Writes what is pending; the last paragraph takes `para` unless a paragraph mark ended
   // the document.
   void finish(const ParaState& para);
+  // The font or colour table changed: formats made so far may no longer hold.
+  void tablesChanged() { formats_.clear(); }
 
  private:
   void switchRun(const CharState& chr);
@@ -40,7 +44,8 @@ class RtfOutput {
   void applyBlockFormat(const ParaState& para);
   void decodeBytes();
   void flush();
-  QTextCharFormat format(const CharState& chr) const;
+  const QTextCharFormat& format(const CharState& chr);
+  QTextCharFormat makeFormat(const CharState& chr) const;
 
   QTextDocument& doc_;
   QTextCursor cursor_;
@@ -63,6 +68,11 @@ class RtfOutput {
   ParaState applied_;  // format of the cursor's block
   bool blockFormatSet_ = false;
   int images_ = 0;
+
+  // Formats of recent runs: a document switches between few of them, and handing the
+  // document the same format object again spares it hashing the format anew.
+  std::vector<std::pair<CharState, QTextCharFormat>> formats_;
+  size_t nextFormat_ = 0;
 };
 
 }  // namespace richtext

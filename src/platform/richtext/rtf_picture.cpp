@@ -1,5 +1,7 @@
 #include "platform/richtext/rtf_picture.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 
@@ -20,25 +22,23 @@ int hexValue(char c) {
   return -1;
 }
 
-uint32_t le32(const QByteArray& b, int at) {
-  return qFromLittleEndian<uint32_t>(b.constData() + at);
-}
-uint16_t le16(const QByteArray& b, int at) {
-  return qFromLittleEndian<uint16_t>(b.constData() + at);
-}
+// Little-endian fields of a header whose size the caller has checked.
+uint32_t le16(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+uint32_t le32(const uchar* p) { return le16(p) | le16(p + 2) << 16; }
 
 // Bytes between the start of a device-independent bitmap and its bits; -1 when damaged.
 int64_t dibBitsOffset(const QByteArray& dib) {
   if (dib.size() < 12) return -1;
-  const uint32_t headerSize = le32(dib, 0);
+  const auto* p = reinterpret_cast<const uchar*>(dib.constData());
+  const uint32_t headerSize = le32(p);
   if (headerSize == 12) {  // the old core header: three-byte colour entries
-    const uint16_t bits = le16(dib, 10);
+    const uint32_t bits = le16(p + 10);
     return 12 + (bits <= 8 ? 3 * (int64_t(1) << bits) : 0);
   }
   if (headerSize < 40 || headerSize > uint32_t(dib.size())) return -1;
-  const uint16_t bits = le16(dib, 14);
-  const uint32_t compression = le32(dib, 16);
-  const uint32_t used = le32(dib, 32);
+  const uint32_t bits = le16(p + 14);
+  const uint32_t compression = le32(p + 16);
+  const uint32_t used = le32(p + 32);
   int64_t colors = used ? int64_t(used) : (bits <= 8 ? int64_t(1) << bits : 0);
   int64_t masks = 0;
   if (headerSize == 40 && compression == kBitFields) masks = 12;
@@ -78,15 +78,26 @@ QByteArray bitmapFileFromDib(const QByteArray& dib) {
   return file + dib;
 }
 
-QImage decodePicture(const PictureData& picture) {
+QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
+  QByteArray file;
+  const char* format = nullptr;
   switch (picture.kind) {
-    case PictKind::Jpeg: return QImage::fromData(picture.bytes, "JPEG");
-    case PictKind::Dib: {
-      const QByteArray file = bitmapFileFromDib(picture.bytes);
-      return file.isEmpty() ? QImage() : QImage::fromData(file, "BMP");
-    }
+    case PictKind::Jpeg:
+      file = picture.bytes;
+      format = "JPEG";
+      break;
+    case PictKind::Dib:
+      file = bitmapFileFromDib(picture.bytes);
+      format = "BMP";
+      break;
     default: return QImage();  // PNG, metafiles and device bitmaps are not read here
   }
+  QBuffer buffer(&file);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  const QSize size = reader.size();
+  if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels) return QImage();
+  return reader.read();
 }
 
 QSizeF displaySize(const PictureData& picture, QSize natural) {

@@ -27,8 +27,9 @@ struct PictureData {
 };
 
 // The picture where our loader reads its kind (JPEG, device-independent bitmap); a null
-// image for the others and for damaged data.
-QImage decodePicture(const PictureData& picture);
+// image for the others, for damaged data and for pictures of more than `maxPixels`, which
+// are not decoded at all.
+QImage decodePicture(const PictureData& picture, qint64 maxPixels);
 
 // Size shown, in pixels: the goal size, else the image's own, both scaled.
 QSizeF displaySize(const PictureData& picture, QSize natural);

@@ -34,9 +34,11 @@ void RtfReader::read() {
     onToken(token);
   }
   // A truncated document: close what is open, so a picture read to the end still shows.
-  if (!stack_.empty()) lastPara_ = top().para;
+  // Its last paragraph takes the format in effect where it breaks off.
+  const bool truncated = !stack_.empty();
+  const ParaState atEnd = truncated ? top().para : ParaState();
   while (!stack_.empty()) closeGroup();
-  out_.finish(lastPara_);
+  out_.finish(truncated ? atEnd : lastPara_);
 }
 
 void RtfReader::onToken(const RtfToken& token) {
@@ -79,6 +81,7 @@ void RtfReader::closeGroup() {
   }
   const GroupState closing = top();
   if (closing.dest == Dest::FontTable) finishFontEntry();
+  if (closing.dest == Dest::ColorTable && colorSet_) colorTableText(";");
   if (closing.ownsPicture) finishPicture(closing);
   stack_.pop_back();
   if (stack_.empty()) {

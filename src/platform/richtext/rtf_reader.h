@@ -21,6 +21,9 @@ class RtfReader {
  public:
   // Groups nested deeper than this are read without their text.
   static constexpr size_t kMaxDepth = 512;
+  // Pixels of all pictures of a document together (a quarter gigabyte of 32-bit pixels),
+  // so that a document of many huge pictures neither exhausts memory nor takes ages.
+  static constexpr qint64 kPixelBudget = 64 * 1024 * 1024;
 
   RtfReader(std::string_view rtf, QTextDocument& doc, const BaseFormat& base);
   void read();
@@ -74,6 +77,7 @@ class RtfReader {
   bool colorSet_ = false;
 
   std::optional<PictureData> picture_;
+  qint64 pixelsLeft_ = kPixelBudget;
 };
 
 }  // namespace richtext

@@ -93,6 +93,7 @@ void RtfReader::finishFontEntry() {
     CodePageDecoder decoder;
     fontEntry_.name = decoder.decode(tables_.codePageOf(&fontEntry_), fontName_).trimmed();
     tables_.fonts.insert(fontNumber_, fontEntry_);
+    out_.tablesChanged();
   }
   fontNumber_ = -1;
   fontEntry_ = RtfFont();
@@ -113,6 +114,7 @@ void RtfReader::colorTableText(std::string_view bytes) {
     if (tables_.colors.size() < size_t(kMaxTableEntries)) {
       tables_.colors.push_back(colorSet_ ? std::optional(QColor(rgb_[0], rgb_[1], rgb_[2]))
                                          : std::nullopt);
+      out_.tablesChanged();
     }
     rgb_[0] = rgb_[1] = rgb_[2] = 0;
     colorSet_ = false;
@@ -154,8 +156,10 @@ void RtfReader::finishPicture(const GroupState& closing) {
   const PictureData picture = std::move(*picture_);
   picture_.reset();
   if (closing.chr.hidden) return;
-  const QImage image = decodePicture(picture);
-  if (!image.isNull()) out_.addImage(image, displaySize(picture, image.size()));
+  const QImage image = decodePicture(picture, pixelsLeft_);
+  if (image.isNull()) return;
+  pixelsLeft_ -= qint64(image.width()) * image.height();
+  out_.addImage(image, displaySize(picture, image.size()));
 }
 
 }  // namespace richtext

@@ -11,23 +11,24 @@ namespace {
 
 TEST(PlainText, DecodesEachForm) {
   const QString text = QString::fromUtf8("日本語 text é");
+  const QString japanese = QString::fromUtf8("日本語 text ｶﾅ");
   const struct {
     const char* name;
     QByteArray bytes;
+    QString expected;
   } cases[] = {
-      {"utf-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8()},
-      {"utf-8", text.toUtf8()},
+      {"utf-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8(), text},
+      {"utf-8", text.toUtf8(), text},
       {"utf-16 LE with BOM",
        QByteArray("\xFF\xFE") +
-           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
-      {"code page 932", *os::encodeCp932(QString::fromUtf8("日本語 text ｶﾅ"))},
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+       text},
+      {"code page 932", *os::encodeCp932(japanese), japanese},
   };
   for (const auto& c : cases) {
     QTextDocument doc;
     richtext::loadPlainText(doc, c.bytes, {});
-    const QString expected =
-        QString(c.name) == "code page 932" ? QString::fromUtf8("日本語 text ｶﾅ") : text;
-    EXPECT_EQ(doc.toPlainText(), expected) << c.name;
+    EXPECT_EQ(doc.toPlainText(), c.expected) << c.name;
   }
 }
 

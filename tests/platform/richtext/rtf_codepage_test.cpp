@@ -14,6 +14,8 @@ struct CodePageCase {
   QString expected;
 };
 
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+
 class RtfCodePage : public ::testing::TestWithParam<CodePageCase> {};
 
 TEST_P(RtfCodePage, DecodesText) {

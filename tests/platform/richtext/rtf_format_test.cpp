@@ -71,6 +71,13 @@ TEST(RtfFormat, BaseFormatWhereTheDocumentSetsNone) {
   EXPECT_EQ(formatOf(doc, "thin").fontWeight(), QFont::Normal);
 }
 
+TEST(RtfFormat, ColourTableWithoutFinalSeparator) {
+  QTextDocument doc;
+  ASSERT_TRUE(
+      richtext::loadRtf(doc, "{\\rtf1{\\colortbl;\\red0\\green0\\blue255}{\\cf1 blue}}", {}));
+  EXPECT_EQ(formatOf(doc, "blue").foreground().color(), QColor(0, 0, 255));
+}
+
 TEST(RtfFormat, ParagraphAlignmentAndIndents) {
   QTextDocument doc;
   ASSERT_TRUE(richtext::loadRtf(doc,

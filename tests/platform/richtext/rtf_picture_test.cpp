@@ -85,6 +85,18 @@ TEST(RtfPicture, UnreadKindsAndDamagedDataShowNothing) {
   }
 }
 
+TEST(RtfPicture, PicturesBeyondThePixelLimitAreNotDecoded) {
+  richtext::PictureData picture;
+  picture.kind = richtext::PictKind::Jpeg;
+  picture.bytes = encoded("JPEG");
+  EXPECT_EQ(richtext::decodePicture(picture, 48).size(), QSize(8, 6));
+  EXPECT_TRUE(richtext::decodePicture(picture, 47).isNull());
+  picture.kind = richtext::PictKind::Dib;
+  picture.bytes = dib();
+  EXPECT_EQ(richtext::decodePicture(picture, 48).size(), QSize(8, 6));
+  EXPECT_TRUE(richtext::decodePicture(picture, 47).isNull());
+}
+
 TEST(RtfPicture, DibHeaderOffsets) {
   // The bits follow the header, the masks of a bit-fields bitmap and the colour table.
   EXPECT_TRUE(richtext::bitmapFileFromDib(QByteArray(10, '\0')).isEmpty());

@@ -14,6 +14,8 @@ struct TextCase {
   QString expected;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class RtfText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfText, ShowsExpectedText) {
