@@ -12,8 +12,8 @@ namespace quor {
 namespace {
 
 QString counts(int loaded, int total) {
-  return QStringLiteral("Susieプラグイン読み込み( ") + QString::number(loaded) + QStringLiteral("/ ") +
-         QString::number(total) + u')';
+  return QStringLiteral("Susieプラグイン読み込み( ") + QString::number(loaded) +
+         QStringLiteral("/ ") + QString::number(total) + u')';
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void SusieLoad(Shared& shared, const ProgressLine& print) {
     const QString path = os::joinPath(shared.SpiFolder, name);
     kit::PluginHandle handle = kit::VBLoadPlugin(path);
     if (handle == 0) {
-      print(counts(loaded, total) + QStringLiteral("->") + name + QStringLiteral("を取得できません"));
+      print(counts(loaded, total) + QStringLiteral("->") + name +
+            QStringLiteral("を取得できません"));
       continue;
     }
     if (shared.plugins.store(path, handle, [] { lang::DoEvents(); }) < 0) {
