@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/binangsdl.h"
 #include "core/favpath.h"
 #include "core/plugintable.h"
 #include "core/userfilter.h"
@@ -28,6 +29,8 @@ struct Shared {
 
   PluginTable plugins;  // SpiHandle and SpiPath
   QString SpiExt;
+  // The one cipher object: created at start-up, released when the main window unloads.
+  std::unique_ptr<BinAngsDL> AngsDL;
   QString SpiFolder;
 
   int SlideShowTimer = 500;

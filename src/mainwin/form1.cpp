@@ -54,6 +54,8 @@ void Form1::wireEvents() {
   YS.Change = [this] { YS_Change(); };
   OutF.Click = [this] { OutF_Click(); };
   SPlug.Click = [this] { SPlug_Click(); };
+  PasAng.Click = [this] { PasAng_Click(); };
+  PassHuku.Click = [this] { PassHuku_Click(); };
 }
 
 }  // namespace quor

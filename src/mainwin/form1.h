@@ -40,6 +40,11 @@ class Form1 : public MainForm {
   int NormalLeft = 0, NormalTop = 0, NormalWidth = 0, NormalHeight = 0;
   int BarDragY = 0;
 
+  // Encryption (encryption.cpp).
+  void PasAng_Click();
+  void PassHuku_Click();
+  BinAngsDL& cipher();
+
   // Plug-ins (plugins.cpp).
   void SPlug_Click();
 
