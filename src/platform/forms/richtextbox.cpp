@@ -1,8 +1,10 @@
 #include "platform/forms/richtextbox.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <memory>
 
 #include "platform/lang/error.h"
 #include "platform/os/codec.h"
@@ -12,7 +14,16 @@ namespace forms {
 
 namespace {
 constexpr int errInvalidFileFormat = 321;
+// Wrapping a line of this many characters or more takes the text layout minutes (a binary
+// file shown as text is one long line), so such a document is shown without wrapping.
+constexpr int kLongestWrappedLine = 4096;
+
+bool hasVeryLongLine(const QTextDocument& doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.length() >= kLongestWrappedLine) return true;
+  return false;
 }
+}  // namespace
 
 QTextEdit* RichTextBox::editor() const { return static_cast<QTextEdit*>(widget_.data()); }
 
@@ -46,13 +57,24 @@ void RichTextBox::setLocked(bool on) {
 void RichTextBox::LoadFile(const QString& path, int type) {
   const QByteArray bytes = os::readWholeFile(path);
   {
-    SignalGuard guard(editor());
-    QTextDocument* doc = editor()->document();
+    // The document is filled while no editor lays it out, then put in place: filling a
+    // shown document relays it out at every insertion, which is ten times slower.
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(editor()->document()->defaultFont());
     if (type == rtfRTF) {
       if (!richtext::loadRtf(*doc, bytes, format_)) throw lang::Error(errInvalidFileFormat);
     } else {
       richtext::loadPlainText(*doc, bytes, format_);
     }
+    SignalGuard guard(editor());
+    editor()->setLineWrapMode(hasVeryLongLine(*doc) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    // A document the box made itself is dropped; the editor drops its own first one.
+    QTextDocument* old = editor()->document();
+    const bool ours = old && old->parent() == editor();
+    doc->setParent(editor());
+    editor()->setDocument(doc.release());
+    if (ours) old->deleteLater();
+    editor()->setReadOnly(locked_);
     editor()->moveCursor(QTextCursor::Start);
   }
   if (Change) Change();
