@@ -205,13 +205,16 @@ TEST(WmfPlayer, PenDrawsLinesAndHatchedBrushPaintsStripes) {
 
 TEST(WmfPlayer, DeletedSlotIsReusedByTheNextObject) {
   WmfWriter w;
-  w.createPen(kNullPen, 0, Qt::black);  // 0
-  w.createBrush(0, Qt::red);            // 1
-  w.deleteObject(0);
-  w.createBrush(0, Qt::green);          // takes slot 0 again
-  w.createPen(kNullPen, 0, Qt::black);  // 2
-  w.selectObject(2).selectObject(0).rectangle(0, 0, 1000, 1000);
-  EXPECT_TRUE(near(render(w).pixel(50, 50), Qt::green));
+  w.createBrush(0, Qt::red);            // 0
+  w.createPen(kNullPen, 0, Qt::black);  // 1
+  w.selectObject(1).deleteObject(0);
+  w.createBrush(0, Qt::green);  // takes slot 0 again
+  w.createBrush(0, Qt::blue);   // 2
+  WmfWriter second = w;
+  w.selectObject(2).rectangle(0, 0, 1000, 1000);
+  second.selectObject(0).rectangle(0, 0, 1000, 1000);
+  EXPECT_TRUE(near(render(w).pixel(50, 50), Qt::blue));
+  EXPECT_TRUE(near(render(second).pixel(50, 50), Qt::green));
 }
 
 TEST(WmfPlayer, SaveAndRestoreBringBackThePenAndClip) {
