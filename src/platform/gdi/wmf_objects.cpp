@@ -11,7 +11,6 @@ namespace {
 
 constexpr size_t kMaxObjects = 65535;
 constexpr int kFaceNameBytes = 32;
-constexpr double kMaxPenWidth = 32767;  // the widest pen Qt accepts
 enum BrushStyle { bsSolid = 0, bsNull = 1, bsHatched = 2, bsPattern = 3, bsDibPattern = 5 };
 enum PenStyle { psDash = 1, psDot, psDashDot, psDashDotDot, psNull };
 
@@ -114,7 +113,7 @@ QPen Player::qtPen() {
   if (style == psNull) return QPen(Qt::NoPen);
   QPen q(pen.colour);
   // A geometric width follows the horizontal scale; the thinnest line is one unit wide.
-  const double width = pen.width <= 0 ? 0.0 : std::clamp(pen.width * scaleX(), 1.0, kMaxPenWidth);
+  const double width = pen.width <= 0 ? 0.0 : std::clamp(pen.width * scaleX(), 1.0, maxPenWidth_);
   q.setWidthF(width);
   switch (style) {
     case psDash: q.setStyle(Qt::DashLine); break;

@@ -90,6 +90,12 @@ QRect drawnBounds(const Document& doc, int unitsPerInch) {
   return picture.boundingRect();
 }
 
+// The widest pen Qt accepts. Drawing with a pen many times wider than the target only costs
+// time (a damaged file's pen can be millions of pixels wide), so pens are also kept to a few
+// times the target's size, which they cover whole long before.
+constexpr double kMaxPenWidth = 32767;
+constexpr double kPenWidthPerTargetSize = 4;
+
 struct HandlerEntry {
   uint16_t function;
   void (Player::*handler)(const Params&);
@@ -145,6 +151,10 @@ Player::Player(const Document& doc, const Layout& layout, QPainter& painter, con
   const QRegion callerClip = callerClips ? p_.clipRegion() : QRegion();
   p_.save();
   rasterOps_ = p_.paintEngine() && p_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+  maxPenWidth_ = clipToTarget
+                     ? std::clamp(kPenWidthPerTargetSize * (target.width() + target.height()), 1.0,
+                                  kMaxPenWidth)
+                     : kMaxPenWidth;
   toTarget_ = QTransform::fromTranslate(-layout.origin.x(), -layout.origin.y()) *
               QTransform::fromScale(target.width() / layout.extent.width(),
                                     target.height() / layout.extent.height()) *

@@ -190,6 +190,7 @@ class Player {
   QPainter& p_;
   QTransform toTarget_;
   bool rasterOps_ = false;
+  double maxPenWidth_ = 0;
   std::optional<QRegion> initialClip_;
   DcState dc_;
   std::vector<DcState> saved_;
