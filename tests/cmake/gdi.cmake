@@ -13,7 +13,7 @@ quor_sanitized_test(test_gdi_sanitized
     ${_gdi}/wmf_text.cpp
     ${_gdi}/wmf_bitmaps.cpp
     ${_gdi}/wmf_charset.cpp
-    ${_gdi_tests}/wmf_writer.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/wmf_writer.cpp
     ${_gdi_tests}/wmf_mutation_test.cpp
     ${_gdi_tests}/dib_test.cpp
   LIBS quor_os Qt6::Widgets)

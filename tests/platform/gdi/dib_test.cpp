@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/dib.h"
-#include "platform/gdi/wmf_writer.h"
+#include "support/wmf_writer.h"
 
 namespace {
 

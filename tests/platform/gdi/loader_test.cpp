@@ -9,7 +9,7 @@
 #include "platform/gdi/dib.h"
 #include "platform/gdi/loader.h"
 #include "platform/gdi/picture_checks.h"
-#include "platform/gdi/wmf_writer.h"
+#include "support/wmf_writer.h"
 #include "platform/lang/error.h"
 #include "support/temp_drives.h"
 

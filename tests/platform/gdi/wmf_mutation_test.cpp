@@ -9,7 +9,7 @@
 
 #include "platform/gdi/dib.h"
 #include "platform/gdi/wmf_player.h"
-#include "platform/gdi/wmf_writer.h"
+#include "support/wmf_writer.h"
 
 using testwmf::WmfWriter;
 

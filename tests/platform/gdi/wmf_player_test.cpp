@@ -6,7 +6,7 @@
 #include "platform/gdi/loader.h"
 #include "platform/gdi/picture_checks.h"
 #include "platform/gdi/wmf_charset.h"
-#include "platform/gdi/wmf_writer.h"
+#include "support/wmf_writer.h"
 #include "platform/os/codec.h"
 
 using testwmf::near;

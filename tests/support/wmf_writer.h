@@ -1,6 +1,6 @@
 #pragma once
-// Builds metafiles and device-independent bitmaps for the tests: the header, then records
-// of 16-bit words, as a drawing program writes them.
+// Builds metafiles and device-independent bitmaps for the tests and benchmarks: the header, then
+// records of 16-bit words, as a drawing program writes them.
 #include <QByteArray>
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/gdi/wmf_writer.h"
+#include "support/wmf_writer.h"
 
 #include <QtEndian>
 #include <algorithm>
