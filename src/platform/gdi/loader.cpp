@@ -33,12 +33,18 @@ bool isBmp(const QByteArray& b) {
   }
 }
 
-// Icons and cursors: a zero word, the type (1 icon, 2 cursor) and at least one image.
+// Icons and cursors: a zero word, the type (1 icon, 2 cursor), at least one image, and a
+// first directory entry whose image lies after the directory and inside the file.
 int iconType(const QByteArray& b) {
   if (b.size() < 6 + 16) return 0;
   const unsigned char* p = bytesOf(b);
-  if (readLe16(p) != 0 || readLe16(p + 4) == 0) return 0;
+  const int count = readLe16(p + 4);
+  if (readLe16(p) != 0 || count == 0) return 0;
   const int type = readLe16(p + 2);
+  const uint32_t offset = readLe32(p + 6 + 12);
+  if (p[6 + 3] != 0 || offset < uint32_t(6 + 16 * count) || offset >= uint32_t(b.size())) {
+    return 0;
+  }
   return type == 1 || type == 2 ? type : 0;
 }
 

@@ -9,9 +9,9 @@
 #include "platform/gdi/dib.h"
 #include "platform/gdi/loader.h"
 #include "platform/gdi/picture_checks.h"
-#include "support/wmf_writer.h"
 #include "platform/lang/error.h"
 #include "support/temp_drives.h"
+#include "support/wmf_writer.h"
 
 using gdi::PictureFormat;
 using testwmf::near;
@@ -96,6 +96,7 @@ TEST(PictureLoader, FormatIsToldByContent) {
       {"placeable wmf", wmf(), PictureFormat::Wmf},
       {"plain wmf", plainWriter.plain(), PictureFormat::Wmf},
       {"png", png(), PictureFormat::Unknown},
+      {"icon directory pointing outside", ico().left(22), PictureFormat::Unknown},
       {"text", QByteArray("BM is not enough"), PictureFormat::Unknown},
       {"empty", QByteArray(), PictureFormat::Unknown},
   };
