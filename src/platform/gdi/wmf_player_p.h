@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
+#include <cmath>
 #include <optional>
 #include <variant>
 #include <vector>
