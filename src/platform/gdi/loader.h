@@ -1,5 +1,7 @@
 #pragma once
-// The platform picture loader: BMP, GIF, JPEG, ICO and CUR by content.
+// The platform's picture loader: BMP, GIF (its first frame), JPEG, icons and cursors through
+// Qt's readers, and metafiles through our player. The format is told by the content, never by
+// the file name; anything else (PNG, TIFF, ...) is left to the plug-ins.
 #include <QByteArray>
 #include <QString>
 
@@ -7,8 +9,16 @@
 
 namespace gdi {
 
-// "" gives no picture; a missing file raises 53; a format the loader does not read 481.
+enum class PictureFormat { Unknown, Bmp, Gif, Jpeg, Ico, Cur, Wmf };
+
+PictureFormat sniffPictureFormat(const QByteArray& bytes);
+
+// Reads a picture file. An empty path gives no picture. Throws lang::Error 481 (invalid
+// picture) for content the loader does not read or cannot decode, and the file errors of
+// os::readWholeFile (53 file not found, 76 path not found, ...).
 Picture LoadPicture(const QString& drivePath);
+
+// The same from the bytes of a file. Throws lang::Error 481.
 Picture loadPictureFromBytes(const QByteArray& bytes);
 
 }  // namespace gdi

@@ -15,6 +15,7 @@ QString errorText(int number) {
     case errPathFileAccess: return QStringLiteral("Path/File access error");
     case errPathNotFound: return QStringLiteral("Path not found");
     case errInvalidProperty: return QStringLiteral("Invalid property value");
+    case errInvalidPicture: return QStringLiteral("Invalid picture");
     case errDialogCancelled: return QStringLiteral("Cancel was selected.");
     default: return QStringLiteral("Application-defined or object-defined error");
   }

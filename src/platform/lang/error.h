@@ -18,6 +18,7 @@ enum ErrNumber : int {
   errPathFileAccess = 75,
   errPathNotFound = 76,
   errInvalidProperty = 380,
+  errInvalidPicture = 481,
   errDialogCancelled = 32755,
 };
 
