@@ -14,6 +14,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
+#include "platform/lang/error.h"
 
 namespace forms {
 
@@ -177,6 +178,7 @@ int Form::WindowState() const {
 }
 
 void Form::setWindowState(int state) {
+  if (state < vbNormal || state > vbMaximized) throw lang::Error(lang::errInvalidProperty);
   Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == vbMinimized) s |= Qt::WindowMinimized;
   if (state == vbMaximized) s |= Qt::WindowMaximized;
@@ -201,6 +203,7 @@ void Form::setMousePointer(int pointer) {
 }
 
 void Form::setIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
+QIcon Form::Icon() const { return window_->windowIcon(); }
 
 void Form::setBorderStyle(int style) {
   Qt::WindowFlags flags = window_->windowFlags();
