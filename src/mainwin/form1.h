@@ -21,6 +21,8 @@ class Form1 : public MainForm {
   void Timer1_Timer();
   void Form_Resize() override;
   std::unique_ptr<OPForm> opForm;  // the splash window while start-up runs
+  void showSplash();
+  void closeSplash();
 
   // Start-up restore (restore.cpp).
   void OpenF();
@@ -101,8 +103,6 @@ class Form1 : public MainForm {
  private:
   // Start-up steps.
   void progressLine(const QString& text);
-  void showSplash();
-  void closeSplash();
   void setStartDefaults();
   void setStartTooltips();
   void showRestoredLook();

@@ -153,14 +153,39 @@ void Form::applyOuterSize(double width, double height) {
   raiseResize();
 }
 
-void Form::setLeft(double v) { window_->move(twipsToPixelsX(v), window_->frameGeometry().y()); }
-void Form::setTop(double v) { window_->move(window_->frameGeometry().x(), twipsToPixelsY(v)); }
-void Form::setWidth(double v) { applyOuterSize(v, Height()); }
-void Form::setHeight(double v) { applyOuterSize(Width(), v); }
+template <typename F>
+void Form::inNormalState(F&& change) {
+  const Qt::WindowStates kept =
+      window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+  if (!kept) {
+    change();
+    return;
+  }
+  // The toolkit drops the state of a window that is moved; the change goes to the normal
+  // rectangle instead, the one the window comes back to.
+  window_->setWindowState(window_->windowState() & ~kept);
+  change();
+  window_->setWindowState(window_->windowState() | kept);
+}
+
+void Form::setLeft(double v) {
+  inNormalState([&] { window_->move(twipsToPixelsX(v), window_->frameGeometry().y()); });
+}
+void Form::setTop(double v) {
+  inNormalState([&] { window_->move(window_->frameGeometry().x(), twipsToPixelsY(v)); });
+}
+void Form::setWidth(double v) {
+  inNormalState([&] { applyOuterSize(v, Height()); });
+}
+void Form::setHeight(double v) {
+  inNormalState([&] { applyOuterSize(Width(), v); });
+}
 
 void Form::Move(double left, double top, double width, double height) {
-  window_->move(twipsToPixelsX(left), twipsToPixelsY(top));
-  applyOuterSize(width, height);
+  inNormalState([&] {
+    window_->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    applyOuterSize(width, height);
+  });
 }
 
 void Form::setDesignClientSize(double width, double height) {

@@ -107,6 +107,9 @@ class Form : public Container {
   double frameExtraX() const;
   double frameExtraY() const;
   void applyOuterSize(double width, double height);
+  // Moves or sizes the window's normal rectangle, keeping a minimised or maximised state.
+  template <typename F>
+  void inNormalState(F&& change);
 
   std::unique_ptr<FormWindow> window_;
   QWidget* client_ = nullptr;
