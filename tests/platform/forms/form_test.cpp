@@ -12,6 +12,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
+#include "platform/lang/error.h"
 #include "support/scripted_prompter.h"
 
 namespace {
@@ -158,4 +159,28 @@ TEST(Fonts, DesignFontResolvesToAJapaneseFont) {
   forms::installFontSubstitutes();
   const QFontInfo info(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   EXPECT_TRUE(info.family().contains("IPA")) << info.family().toStdString();
+}
+
+TEST(Form, WindowStatesAndTheNormalRectangle) {
+  TestForm f;
+  f.setDesignClientSize(6000, 4500);
+  f.Load();
+  for (int bad : {-1, 3, 7}) {
+    try {
+      f.setWindowState(bad);
+      ADD_FAILURE() << bad;
+    } catch (const lang::Error& e) {
+      EXPECT_EQ(e.number(), 380);
+    }
+  }
+  EXPECT_EQ(f.WindowState(), forms::vbNormal);
+  // Moving a maximised window keeps it maximised and sets where it comes back to.
+  f.setWindowState(forms::vbMaximized);
+  f.Move(1500, 1200, 7500, 6000);
+  EXPECT_EQ(f.WindowState(), forms::vbMaximized);
+  f.Show();
+  f.setWindowState(forms::vbNormal);
+  const double tpp = forms::Screen::TwipsPerPixelX();
+  EXPECT_NEAR(f.Left(), 1500, 4 * tpp);
+  EXPECT_NEAR(f.Width(), 7500, 4 * tpp);
 }
