@@ -69,7 +69,7 @@ void Form1::runExitSteps() {
 }
 
 void Form1::Form_Unload(int& /*cancel*/) {
-  // The cipher object AngsDL is released here.
+  // AngsDL (the cipher object): released here, before the process ends.
   forms::End();
 }
 

@@ -66,7 +66,7 @@ void Form1::setStartDefaults() {
   shared.BackcolorG = shared.BackcolorR = shared.BackcolorB = 255;
   shared.AppTitle = QStringLiteral("Quor");
   forms::setApplicationTitle(shared.AppTitle);
-  // The cipher object AngsDL is created here and its TitleName set to AppTitle.
+  // AngsDL (the cipher object): created here when it does not exist yet, TitleName = AppTitle.
   shared.SlideShowTimer = 500;
   shared.ViewReady = false;
   shared.StrSize = 10.5;

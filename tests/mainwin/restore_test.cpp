@@ -240,6 +240,22 @@ TEST_F(RestoreTest, MissingKeysKeepTheDesignState) {
   EXPECT_EQ(f.File1.FileName(), "a.gif");  // the first file
 }
 
+TEST_F(RestoreTest, DamagedFilesNeverStopTheStart) {
+  const char settings[] =
+      "LastPath=c:\\pics\r\n\xff\xfe\x00\x81garbage\r\nBackcolorR=-5\r\nBar=1e40\r\n"
+      "Width=-99999999999\r\nLastFilter=1\r\nLastFileList=99999999999\r\n";
+  writeProgramFile("imvsys.ini", QByteArray(settings, sizeof settings - 1));
+  writeProgramFile("Viv011.vaf", QByteArray("\"Half\",\"*.t", 13));
+  quor::Form1& f = window();
+  EXPECT_TRUE(f.Visible());
+  EXPECT_EQ(f.Caption(), "Quor - c:\\pics");
+  EXPECT_EQ(f.File1.FileName(), "b.bmp");  // an index out of every range: the first file
+  EXPECT_EQ(f.MP.BackColor(), QColor(255, 255, 255));  // a colour the runtime refuses
+  EXPECT_EQ(shared_.FilterTable[0].name, FilterCell::text("Half"));
+  EXPECT_TRUE(script_.transcript().empty());
+  EXPECT_TRUE(shared_.FirstShown);
+}
+
 TEST_F(RestoreTest, AMaximisedWindowKeepsItsNormalRectangle) {
   writeSettings(picsSettings("WisndowStatas=2"));
   quor::Form1& f = window();
