@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
+#include "platform/forms/combobox.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -112,6 +115,29 @@ TEST(Menu, CaptionsChecksShortcutsAndHiddenMenus) {
   EXPECT_EQ(clicks, 2);  // an invisible item's key does nothing
   QTest::keyClick(f.window(), Qt::Key_F6);
   EXPECT_EQ(hiddenClicks, 1);  // an item under a hidden top-level menu still has its key
+}
+
+TEST(Menu, ItsKeysWinOverAnEditField) {
+  TestForm f;
+  forms::Menu file, exitItem;
+  file.initTopLevel(f, "file", "File");
+  exitItem.initItem(file, "exi", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+  int clicks = 0;
+  exitItem.Click = [&] { ++clicks; };
+  forms::ComboBox box;
+  box.create(f, 0, 0, 2000, 300, forms::vbComboDropdown);
+  box.setText("c:\\pics");
+  f.Show();
+  QApplication::setActiveWindow(f.window());
+  QLineEdit* edit = static_cast<QComboBox*>(box.widget())->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box.Text(), "c:\\pics");                      // not cut
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // no menu key: the field's own
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), "");
 }
 
 TEST(Label, ChangeAndAutoSize) {
