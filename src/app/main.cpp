@@ -4,6 +4,7 @@
 #include "mainwin/appcontext.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/webbrowser.h"
+#include "platform/os/commandline.h"
 
 int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();
+  os::setCommandArguments(QApplication::arguments().mid(1));
   quor::AppContext context;
   context.start();
   return app.exec();

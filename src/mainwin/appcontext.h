@@ -14,7 +14,7 @@ class AppContext {
   ~AppContext();
   Shared shared;
   Form1& form1() { return *form1_; }
-  // Loads and shows the main window (its load handler runs the start-up).
+  // Loads the main window: its load handler runs the start-up and shows it.
   void start();
 
  private:

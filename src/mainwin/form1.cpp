@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "mainwin/opform.h"
 #include "platform/lang/error.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
@@ -56,6 +57,19 @@ void Form1::wireEvents() {
   SPlug.Click = [this] { SPlug_Click(); };
   PasAng.Click = [this] { PasAng_Click(); };
   PassHuku.Click = [this] { PassHuku_Click(); };
+  Combo2.Click = [this] { Combo2_Click(); };
+  Combo2.KeyDown = [this](int& key, int shift) { Combo2_KeyDown(key, shift); };
+  directdir.Click = [this] { directdir_Click(); };
+  Openfile.Click = [this] { Openfile_Click(); };
+  ToDesk.Click = [this] { ToDesk_Click(); };
+  ToMyDoc.Click = [this] { ToMyDoc_Click(); };
+  ToWin.Click = [this] { ToWin_Click(); };
+  exi.Click = [this] { exi_Click(); };
+  exit.Click = [this] { exit_Click(); };
+  Dexit.Click = [this] { Dexit_Click(); };
+  taskTin.Click = [this] { taskTin_Click(); };
+  nICO.MouseMove = [this](int b, int s, double x, double y) { nICO_MouseMove(b, s, x, y); };
+  Re.Click = [this] { Re_Click(); };
 }
 
 }  // namespace quor

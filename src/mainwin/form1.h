@@ -1,18 +1,58 @@
 #pragma once
 // The main window: its design (controls and menus) and its handlers, one file per concern.
+#include <memory>
+
 #include "core/mainform.h"
+#include "mainwin/settingsfile.h"
+#include "platform/forms/trayicon.h"
 
 namespace quor {
+
+class OPForm;
 
 class Form1 : public MainForm {
  public:
   explicit Form1(Shared& shared);
   ~Form1() override;
 
-  // Start-up and shut-down.
+  // Start-up (startup.cpp).
   void Form_Load() override;
+  void OPt();
   void Timer1_Timer();
   void Form_Resize() override;
+  std::unique_ptr<OPForm> opForm;  // the splash window while start-up runs
+  void showSplash();
+  void closeSplash();
+
+  // Start-up restore (restore.cpp).
+  void OpenF();
+
+  // Path box, path input and open (pathbox.cpp).
+  void Combo2_Click();
+  void Combo2_KeyDown(int& keyCode, int shift);
+  void directdir_Click();
+  void PathIn();
+  void Openfile_Click();
+
+  // Special folder jumps (specialjumps.cpp).
+  void ToDesk_Click();
+  void ToMyDoc_Click();
+  void ToWin_Click();
+
+  // Shut-down (shutdown.cpp).
+  void Form_QueryUnload(int& cancel, int mode) override;
+  void Form_Unload(int& cancel) override;
+  void exi_Click();
+  void exit_Click();
+  void Dexit_Click();
+  // What the settings file holds at this moment.
+  SettingsRecord currentSettings() const;
+
+  // Task tray (tray.cpp).
+  void taskTin_Click();
+  void nICO_MouseMove(int button, int shift, double x, double y);
+  void Re_Click();
+  forms::NotifyIconData TrayIconData;
 
   // Folder tree (tree.cpp).
   void DriveCheck(const QString& mode);
@@ -66,6 +106,32 @@ class Form1 : public MainForm {
   void setStatusObjectForm();
 
  private:
+  // Start-up steps.
+  void progressLine(const QString& text);
+  void setStartDefaults();
+  void setStartTooltips();
+  void showRestoredLook();
+  // Restore steps: the folder and file index to show, which the command line may replace.
+  struct RestoreTarget {
+    QString folder;
+    int fileIndex = -1;
+  };
+  QString openSavedFolder(QString folder);
+  void applySavedWindow(const SettingsRecord& saved);
+  void applySavedSettings(const SettingsRecord& saved);
+  void placeRestoredWindow();
+  void applyCommandLine(RestoreTarget& target);
+  void selectRestoredFile(int fileIndex);
+  // Path box steps.
+  void openPathBoxText(const QString& text);
+  void openPathBoxFile(const QString& path);
+  void reportPathFailure(const QString& path, int number, const QString& caption);
+  void showOpenedFile(const QString& path, const QString& title);
+  // Shut-down and tray steps.
+  void runExitSteps();
+  void fillTrayIconRecord();
+  void leaveTray();
+
   void createControls();
   void createMediaPanel();
   void createHiddenControls();

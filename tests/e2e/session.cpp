@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -53,14 +54,19 @@ QString xdotool(const QStringList& args) {
 
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}
 
-QuorSession::~QuorSession() {
-  if (process_ && process_->state() != QProcess::NotRunning) {
-    process_->kill();
-    process_->waitForFinished(3000);
-  }
-}
+QuorSession::~QuorSession() { kill(); }
 
 bool QuorSession::start(const QString& drives, const QStringList& args) {
+  if (!launch(drives, args) || waitForMainWindow(30000, 200) < 0) return false;
+  pause(500);
+  return true;
+}
+
+namespace {
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+}  // namespace
+
+bool QuorSession::launch(const QString& drives, const QStringList& args) {
   process_ = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QUOR_DRIVES"), drives);
@@ -69,22 +75,30 @@ bool QuorSession::start(const QString& drives, const QStringList& args) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   process_->setProcessEnvironment(env);
   process_->setProcessChannelMode(QProcess::MergedChannels);
+  launchedAt_ = nowMs();
   process_->start(QStringLiteral(QUOR_BINARY), args);
-  if (!process_->waitForStarted(10000)) return false;
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 30000) {
+  return process_->waitForStarted(10000);
+}
+
+qint64 QuorSession::waitForMainWindow(int timeoutMs, int pollMs) {
+  // The main window carries the program's name and its folder; the splash has no caption.
+  while (nowMs() - launchedAt_ < timeoutMs) {
     const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                    QStringLiteral("--pid"), QString::number(process_->processId()),
-                                   QStringLiteral("--name"), QStringLiteral("^Quor")});
+                                   QStringLiteral("--name"), QStringLiteral("^Quor - ")});
     if (!found.isEmpty()) {
       window_ = found.split(u'\n').first();
-      pause(500);
-      return true;
+      return nowMs() - launchedAt_;
     }
-    pause(200);
+    pause(pollMs);
   }
-  return false;
+  return -1;
+}
+
+void QuorSession::kill() {
+  if (!process_ || process_->state() == QProcess::NotRunning) return;
+  process_->kill();
+  process_->waitForFinished(5000);
 }
 
 QString QuorSession::caption() const { return xdotool({QStringLiteral("getwindowname"), window_}); }

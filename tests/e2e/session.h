@@ -20,6 +20,13 @@ class QuorSession {
   ~QuorSession();
   // Starts quor with the drives and program folder of the test; waits for its window.
   bool start(const QString& drives, const QStringList& args = {});
+  // Starts quor without waiting.
+  bool launch(const QString& drives, const QStringList& args = {});
+  // Waits until the main window is shown, looking every `pollMs`; the milliseconds since the
+  // launch, or -1 when it did not show within `timeoutMs`.
+  qint64 waitForMainWindow(int timeoutMs, int pollMs);
+  // Ends the program without its closing steps.
+  void kill();
   QString windowId() const { return window_; }
   QString caption() const;
   // Window position on the screen, in pixels.
@@ -35,6 +42,7 @@ class QuorSession {
   const QTemporaryDir& root_;
   std::unique_ptr<QProcess> process_;
   QString window_;
+  qint64 launchedAt_ = 0;
 };
 
 // Runs xdotool with arguments; returns its standard output, trimmed.

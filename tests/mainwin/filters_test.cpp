@@ -79,7 +79,9 @@ TEST_F(FiltersTest, AFilterWithoutMatchingFiles) {
 
 TEST_F(FiltersTest, NoFilterSelectedFallsBackToFilterZero) {
   quor::Form1& f = window();
-  f.Combo1.setListIndex(-1);
+  f.Combo1.setListIndex(-1);  // clearing from code raises no Click
+  EXPECT_TRUE(script_.messages().isEmpty());
+  f.Combo1_Click();
   ASSERT_EQ(script_.messages().size(), 1);
   EXPECT_EQ(script_.messages()[0], QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発"
                                                   "生しました\r\nファイルパターンを初期化します"));

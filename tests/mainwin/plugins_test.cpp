@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include "core/navigation.h"
@@ -10,14 +11,14 @@ namespace {
 
 class PluginWindowTest : public MainWindowTest {
  protected:
+  // The start-up loads the plug-ins of the program folder's plug-in folder.
   void SetUp() override {
-    drives_.mkdir(u'c', "susie");
-    QFile::copy(testing_support::testPluginPath("IFpng_test.spi"),
-                drives_.host(u'c', "susie/IFa_png.spi"));
-    QFile::copy(testing_support::testPluginPath("IFnopattern.spi"),
-                drives_.host(u'c', "susie/IFb_none.spi"));
-    shared_.SpiFolder = "c:\\susie";
-    quor::SusieLoad(shared_, [](const QString&) {});
+    const QString folder = drives_.home() + "/susie";
+    QDir().mkpath(folder);
+    QFile::copy(testing_support::testPluginPath("IFpng_test.spi"), folder + "/IFa_png.spi");
+    QFile::copy(testing_support::testPluginPath("IFnopattern.spi"), folder + "/IFb_none.spi");
+    window();
+    ASSERT_EQ(shared_.plugins.count(), 2);
   }
   void TearDown() override { quor::SusieFree(shared_); }
 };

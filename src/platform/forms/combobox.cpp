@@ -1,6 +1,7 @@
 #include "platform/forms/combobox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "platform/forms/listcontrol.h"
@@ -20,9 +21,27 @@ void ComboBox::create(Container& parent, double left, double top, double width, 
   attach(parent, c, left, top, width, height, visible);
   QObject::connect(c, QOverload<int>::of(&QComboBox::activated),
                    [this](int i) { onUserActivated(i); });
-  if (c->lineEdit())
-    QObject::connect(c->lineEdit(), &QLineEdit::textEdited,
-                     [this](const QString& t) { onUserEdited(t); });
+  if (QLineEdit* edit = c->lineEdit()) {
+    // The platform's edit field neither completes what is typed nor picks the item whose
+    // text was typed when editing ends: only a choice from the list is a Click.
+    c->setCompleter(nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, c, nullptr);
+    QObject::disconnect(edit, &QLineEdit::returnPressed, c, nullptr);
+    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& t) { onUserEdited(t); });
+    watch(edit);
+  }
+}
+
+bool ComboBox::filterEvent(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  QLineEdit* edit = combo() ? combo()->lineEdit() : nullptr;
+  if (key && edit) {
+    // A key the edit field leaves travels on to the box: report it once, at the field.
+    if (watched == edit) return Control::filterEvent(widget_, event);
+    if (watched == widget_) return false;
+  }
+  return Control::filterEvent(watched, event);
 }
 
 void ComboBox::onUserActivated(int index) {
@@ -90,7 +109,7 @@ void ComboBox::setListIndex(int index) {
     c->setCurrentIndex(index);
     if (c->isEditable() && index == -1) c->setEditText(QString());
   }
-  if (Click) Click();
+  if (index >= 0 && Click) Click();
 }
 
 QString ComboBox::Text() const {

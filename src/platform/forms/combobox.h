@@ -22,7 +22,8 @@ class ComboBox : public Control {
   QString List(int index) const;
   int ListCount() const;
   int ListIndex() const { return listIndex_; }
-  // Selects an item (-1 clears) and raises Click, as every assignment from code does.
+  // Selects an item and raises Click, as every assignment of an item from code does;
+  // -1 clears the selection without an event.
   void setListIndex(int index);
   // The edit text (style 0) or the selected item's text (style 2).
   QString Text() const;
@@ -32,6 +33,10 @@ class ComboBox : public Control {
   void setSorted(bool sorted) { sorted_ = sorted; }
 
   std::function<void()> Click, Change;
+
+ protected:
+  // The edit field's keys are the box's keys.
+  bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
   QComboBox* combo() const;

@@ -43,6 +43,10 @@ void Control::attach(Container& parent, QWidget* widget, double left, double top
   widget->setVisible(visible);
 }
 
+void Control::watch(QObject* child) {
+  if (child && bridge_) child->installEventFilter(bridge_);
+}
+
 void Control::applyGeometry() {
   if (!widget_ || !container_) return;
   const double px = container_->pixelsPerUnitX(), py = container_->pixelsPerUnitY();
@@ -143,6 +147,10 @@ double Control::unitsX(double pixels) const {
 }
 double Control::unitsY(double pixels) const {
   return container_ ? pixels / container_->pixelsPerUnitY() : pixels;
+}
+
+void Control::raiseMouseMove(int button, int shift, double xPixels, double yPixels) {
+  if (MouseMove) MouseMove(button, shift, unitsX(xPixels), unitsY(yPixels));
 }
 
 bool Control::filterEvent(QObject* watched, QEvent* event) {

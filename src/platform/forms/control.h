@@ -65,6 +65,9 @@ class Control {
   Container* container() const { return container_; }
   QWidget* widget() const { return widget_; }
 
+  // Raises MouseMove for a position in the widget's pixels, as the window system reports one.
+  void raiseMouseMove(int button, int shift, double xPixels, double yPixels);
+
   MouseHandler MouseDown, MouseMove, MouseUp;
   KeyHandler KeyDown, KeyUp;
   std::function<void()> GotFocus, LostFocus, DblClick;
@@ -76,6 +79,8 @@ class Control {
   virtual void applyGeometry();
   // Widget events the control reports; derived controls may extend.
   virtual bool filterEvent(QObject* watched, QEvent* event);
+  // Reports the events of a child widget (an edit field inside the control) to filterEvent.
+  void watch(QObject* child);
   // Converts a widget position in pixels to the container's units.
   double unitsX(double pixels) const;
   double unitsY(double pixels) const;

@@ -14,6 +14,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
+#include "platform/lang/error.h"
 
 namespace forms {
 
@@ -152,14 +153,39 @@ void Form::applyOuterSize(double width, double height) {
   raiseResize();
 }
 
-void Form::setLeft(double v) { window_->move(twipsToPixelsX(v), window_->frameGeometry().y()); }
-void Form::setTop(double v) { window_->move(window_->frameGeometry().x(), twipsToPixelsY(v)); }
-void Form::setWidth(double v) { applyOuterSize(v, Height()); }
-void Form::setHeight(double v) { applyOuterSize(Width(), v); }
+template <typename F>
+void Form::inNormalState(F&& change) {
+  const Qt::WindowStates kept =
+      window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+  if (!kept) {
+    change();
+    return;
+  }
+  // The toolkit drops the state of a window that is moved; the change goes to the normal
+  // rectangle instead, the one the window comes back to.
+  window_->setWindowState(window_->windowState() & ~kept);
+  change();
+  window_->setWindowState(window_->windowState() | kept);
+}
+
+void Form::setLeft(double v) {
+  inNormalState([&] { window_->move(twipsToPixelsX(v), window_->frameGeometry().y()); });
+}
+void Form::setTop(double v) {
+  inNormalState([&] { window_->move(window_->frameGeometry().x(), twipsToPixelsY(v)); });
+}
+void Form::setWidth(double v) {
+  inNormalState([&] { applyOuterSize(v, Height()); });
+}
+void Form::setHeight(double v) {
+  inNormalState([&] { applyOuterSize(Width(), v); });
+}
 
 void Form::Move(double left, double top, double width, double height) {
-  window_->move(twipsToPixelsX(left), twipsToPixelsY(top));
-  applyOuterSize(width, height);
+  inNormalState([&] {
+    window_->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    applyOuterSize(width, height);
+  });
 }
 
 void Form::setDesignClientSize(double width, double height) {
@@ -177,6 +203,7 @@ int Form::WindowState() const {
 }
 
 void Form::setWindowState(int state) {
+  if (state < vbNormal || state > vbMaximized) throw lang::Error(lang::errInvalidProperty);
   Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (state == vbMinimized) s |= Qt::WindowMinimized;
   if (state == vbMaximized) s |= Qt::WindowMaximized;
@@ -201,6 +228,7 @@ void Form::setMousePointer(int pointer) {
 }
 
 void Form::setIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
+QIcon Form::Icon() const { return window_->windowIcon(); }
 
 void Form::setBorderStyle(int style) {
   Qt::WindowFlags flags = window_->windowFlags();

@@ -63,12 +63,16 @@ class Form : public Container {
   double ScaleHeight() const;
 
   int WindowState() const;
+  // 0 normal, 1 minimised, 2 maximised; any other value is error 380. A window in either
+  // of the other states may still be moved and sized: that sets the rectangle it comes
+  // back to.
   void setWindowState(int state);
   QColor BackColor() const { return backColor_; }
   void setBackColor(const QColor& c);
   int MousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
   void setIcon(const QIcon& icon);
+  QIcon Icon() const;
   void setBorderStyle(int style);
   bool KeyPreview = false;
 
@@ -103,6 +107,9 @@ class Form : public Container {
   double frameExtraX() const;
   double frameExtraY() const;
   void applyOuterSize(double width, double height);
+  // Moves or sizes the window's normal rectangle, keeping a minimised or maximised state.
+  template <typename F>
+  void inNormalState(F&& change);
 
   std::unique_ptr<FormWindow> window_;
   QWidget* client_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/forms/formwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -37,9 +38,22 @@ void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) form_->raiseResize();
 }
 
+bool FormWindow::isMenuKey(const QKeyEvent* event) const {
+  const QKeySequence pressed(event->keyCombination());
+  for (const QAction* action : actions())
+    if (action->isEnabled() && action->isVisible() && action->shortcut() == pressed) return true;
+  return false;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  // With key preview on, the form sees the keys of its controls first.
   const auto type = event->type();
+  if (type == QEvent::ShortcutOverride) {
+    // A menu's key wins over an edit field's own use of it (Ctrl+X, Shift+Del), as the
+    // platform's menus take their keys before any control sees them.
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && w->window() == this && isMenuKey(static_cast<QKeyEvent*>(event));
+  }
+  // With key preview on, the form sees the keys of its controls first.
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;

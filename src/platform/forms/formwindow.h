@@ -1,5 +1,6 @@
 #pragma once
 // The Qt window of a form; it forwards the window system's events to the form.
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace forms {
@@ -18,6 +19,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool isMenuKey(const QKeyEvent* event) const;
   Form* form_;
 };
 

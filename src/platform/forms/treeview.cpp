@@ -74,6 +74,12 @@ void TreeView::create(Container& parent, double left, double top, double width, 
                    [this](QTreeWidgetItem* i, int) { onUserClicked(i); });
 }
 
+void TreeView::setLabelEdit(int mode) {
+  labelEdit_ = mode == tvwManual ? tvwManual : tvwAutomatic;
+  tree()->setEditTriggers(labelEdit_ == tvwManual ? QAbstractItemView::NoEditTriggers
+                                                  : QAbstractItemView::SelectedClicked);
+}
+
 Node* TreeView::nodeOf(QTreeWidgetItem* item) const {
   return item ? static_cast<Node*>(item->data(0, kNodeRole).value<void*>()) : nullptr;
 }

@@ -55,6 +55,7 @@ enum TreeRelationship : int {
   tvwPrevious = 3,
   tvwChild = 4
 };
+enum LabelEditMode : int { tvwAutomatic = 0, tvwManual = 1 };
 
 class TreeView : public Control {
  public:
@@ -78,6 +79,12 @@ class TreeView : public Control {
   Node* DropHighlight() const { return dropHighlight_; }
   void setDropHighlight(Node* node);
 
+  // tvwAutomatic: a click on the selected node may start editing its label; tvwManual: only
+  // code changes labels. Nodes are added without the editable flag, so neither mode lets the
+  // user rename a node here; the mode is kept as the program set it.
+  int LabelEdit() const { return labelEdit_; }
+  void setLabelEdit(int mode);
+
   std::function<void(Node&)> Expand, Collapse, NodeClick;
 
   // The visible item of a node (tests click it).
@@ -99,6 +106,7 @@ class TreeView : public Control {
   Node* dropHighlight_ = nullptr;
   const ImageList* images_ = nullptr;
   bool updating_ = false;
+  int labelEdit_ = 0;
 };
 
 }  // namespace forms

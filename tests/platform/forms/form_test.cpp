@@ -2,16 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
+#include "platform/forms/combobox.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/timer.h"
+#include "platform/lang/error.h"
 #include "support/scripted_prompter.h"
 
 namespace {
@@ -113,6 +117,29 @@ TEST(Menu, CaptionsChecksShortcutsAndHiddenMenus) {
   EXPECT_EQ(hiddenClicks, 1);  // an item under a hidden top-level menu still has its key
 }
 
+TEST(Menu, ItsKeysWinOverAnEditField) {
+  TestForm f;
+  forms::Menu file, exitItem;
+  file.initTopLevel(f, "file", "File");
+  exitItem.initItem(file, "exi", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+  int clicks = 0;
+  exitItem.Click = [&] { ++clicks; };
+  forms::ComboBox box;
+  box.create(f, 0, 0, 2000, 300, forms::vbComboDropdown);
+  box.setText("c:\\pics");
+  f.Show();
+  QApplication::setActiveWindow(f.window());
+  QLineEdit* edit = static_cast<QComboBox*>(box.widget())->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(box.Text(), "c:\\pics");                      // not cut
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // no menu key: the field's own
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(box.Text(), "");
+}
+
 TEST(Label, ChangeAndAutoSize) {
   TestForm f;
   forms::Label l;
@@ -158,4 +185,28 @@ TEST(Fonts, DesignFontResolvesToAJapaneseFont) {
   forms::installFontSubstitutes();
   const QFontInfo info(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
   EXPECT_TRUE(info.family().contains("IPA")) << info.family().toStdString();
+}
+
+TEST(Form, WindowStatesAndTheNormalRectangle) {
+  TestForm f;
+  f.setDesignClientSize(6000, 4500);
+  f.Load();
+  for (int bad : {-1, 3, 7}) {
+    try {
+      f.setWindowState(bad);
+      ADD_FAILURE() << bad;
+    } catch (const lang::Error& e) {
+      EXPECT_EQ(e.number(), 380);
+    }
+  }
+  EXPECT_EQ(f.WindowState(), forms::vbNormal);
+  // Moving a maximised window keeps it maximised and sets where it comes back to.
+  f.setWindowState(forms::vbMaximized);
+  f.Move(1500, 1200, 7500, 6000);
+  EXPECT_EQ(f.WindowState(), forms::vbMaximized);
+  f.Show();
+  f.setWindowState(forms::vbNormal);
+  const double tpp = forms::Screen::TwipsPerPixelX();
+  EXPECT_NEAR(f.Left(), 1500, 4 * tpp);
+  EXPECT_NEAR(f.Width(), 7500, 4 * tpp);
 }

@@ -44,8 +44,9 @@ TEST(ComboBox, SelectionContractAndEditText) {
   list.AddItem("one");
   list.setListIndex(1);
   list.setListIndex(1);
-  list.setListIndex(-1);
-  EXPECT_EQ(seen, std::vector<int>({1, 1, -1}));
+  list.setListIndex(-1);  // clearing raises nothing
+  EXPECT_EQ(seen, std::vector<int>({1, 1}));
+  EXPECT_EQ(list.ListIndex(), -1);
   EXPECT_EQ(list.Text(), "");
   // The user's choice raises Click once.
   QComboBox* widget = static_cast<QComboBox*>(list.widget());

@@ -1,0 +1,175 @@
+// The start-up restore: the settings, favourites and filters of the previous run, the window
+// placement, and the folder and file to show (the command line's, else the saved ones).
+#include "core/navigation.h"
+#include "core/preview.h"
+#include "core/sizetext.h"
+#include "core/specialdir.h"
+#include "mainwin/filterfile.h"
+#include "mainwin/form1.h"
+#include "mainwin/settingsfile.h"
+#include "platform/forms/color.h"
+#include "platform/lang/error.h"
+#include "platform/lang/numeric.h"
+#include "platform/os/appfolder.h"
+#include "platform/os/commandline.h"
+#include "platform/os/fileinfo.h"
+
+namespace quor {
+
+namespace {
+
+constexpr double kMinWidth = 5190, kExtraHeight = 2700;
+
+// Applies a value the file holds; a missing one leaves its target alone, and a failing
+// assignment is skipped.
+template <typename T, typename F>
+void apply(const std::optional<T>& value, F&& assign) {
+  if (value) lang::skipOnFailure([&] { assign(*value); });
+}
+
+// Something of that path exists; entries marked as system files do not count.
+bool namesSomething(const QString& path) {
+  try {
+    return (os::getAttr(path) & os::attrSystem) == 0;
+  } catch (const lang::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void Form1::OpenF() {
+  const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
+  if (!lines) return;
+  lang::skipOnFailure([&] { Combo1.setListIndex(0); });
+  List1.Clear();
+  for (const QString& line : *lines) List1.AddItem(line);
+  const SettingsRecord saved = parseSettings(*lines);
+  readFavouriteLines(*lines, shared.FavPath, shared.FavCount);
+
+  RestoreTarget target{openSavedFolder(saved.LastPath.value_or(QString())),
+                       saved.LastFileList.value_or(-1)};
+  applySavedWindow(saved);
+  apply(saved.LastFilter, [&](int index) { Combo1.setListIndex(index); });
+  applySavedSettings(saved);
+  lang::skipOnFailure([&] {
+    MP.setBackColor(forms::RGB(shared.BackcolorR, shared.BackcolorG, shared.BackcolorB));
+  });
+  readFilterFile(filterFilePath(os::AppPath()), shared.FilterTable);
+  lang::skipOnFailure([&] { rebuildUserFilterItems(); });
+  lang::skipOnFailure([&] { Combo1.setListIndex(saved.LastFilter.value_or(0)); });
+  // From here on the first step that fails ends the restore.
+  try {
+    placeRestoredWindow();
+    Combo1.setListIndex(saved.LastFilter.value_or(0));
+    applyCommandLine(target);
+    if (!target.folder.isEmpty()) GoPath(*this, target.folder);
+    selectRestoredFile(target.fileIndex);
+    setStatusObjectForm();
+  } catch (const lang::Error&) {
+  }
+}
+
+QString Form1::openSavedFolder(QString folder) {
+  if (folder.isEmpty() || !os::folderExists(folder)) folder = SpecialDir().Windows().left(3);
+  if (!folder.isEmpty())
+    lang::skipOnFailure([&] {
+      Dir1.setPath(folder);
+      File1.setPath(Dir1.Path());
+    });
+  return folder;
+}
+
+void Form1::applySavedWindow(const SettingsRecord& saved) {
+  apply(saved.WisndowStatas, [&](int state) { setWindowState(state); });
+  apply(saved.Left, [&](int v) { NormalLeft = v; });
+  apply(saved.Top, [&](int v) { NormalTop = v; });
+  apply(saved.Width, [&](int v) { NormalWidth = v; });
+  apply(saved.Height, [&](int v) { NormalHeight = v; });
+}
+
+void Form1::applySavedSettings(const SettingsRecord& saved) {
+  apply(saved.Bar, [&](float top) { Bar.setTop(top); });
+  const auto check = [](forms::Menu& item) { return [&item](bool on) { item.setChecked(on); }; };
+  apply(saved.AutoMode, check(SetAutoPD));
+  apply(saved.SetAutoH, check(ZenHi));
+  apply(saved.NotIniBat, check(InBaNotD));
+  apply(saved.TxtEdi, [&](bool on) {
+    EdiOK.setChecked(on);
+    RT.setLocked(!on);
+  });
+  apply(saved.AutoPlay, check(SetAuD));
+  apply(saved.AutoRep, check(SetRepD));
+  apply(saved.AutoRepv2, check(SetAuRepD));
+  apply(saved.StrSize, [&](double v) { shared.StrSize = v; });
+  apply(saved.Archive, [&](bool on) {
+    MunuASet.setChecked(on);
+    File1.setArchive(on);
+  });
+  apply(saved.Hide, [&](bool on) {
+    Hiddemset.setChecked(on);
+    File1.setHidden(on);
+  });
+  apply(saved.System, [&](bool on) {
+    SYSSet.setChecked(on);
+    File1.setSystem(on);
+  });
+  apply(saved.SlideShowTimer, [&](int v) { shared.SlideShowTimer = v; });
+  apply(saved.Rnd, [&](bool on) { shared.Rnd = on; });
+  apply(saved.NodeExpand, [&](bool on) { shared.NodeExpand = on; });
+  apply(saved.NodeClose, [&](bool on) { shared.NodeClose = on; });
+  apply(saved.MinWindow_on_MainWindow, [&](bool on) { shared.MinWindow_on_MainWindow = on; });
+  apply(saved.MinWindowSize, [&](bool on) { shared.MinWindowSize = on; });
+  apply(saved.MinWindowSizeType, [&](int v) { shared.MinWindowSizeType = v; });
+  apply(saved.BackcolorR, [&](int v) { shared.BackcolorR = v; });
+  apply(saved.BackcolorG, [&](int v) { shared.BackcolorG = v; });
+  apply(saved.BackcolorB, [&](int v) { shared.BackcolorB = v; });
+  apply(saved.HideDirectory, [&](int v) { shared.HideDirectory = v; });
+}
+
+void Form1::placeRestoredWindow() {
+  Move(NormalLeft, NormalTop, NormalWidth, NormalHeight);
+  if (Width() < kMinWidth) setWidth(kMinWidth);
+  if (Height() < File1.Height() + kExtraHeight) setHeight(File1.Height() + kExtraHeight);
+  const int64_t screenW = lang::roundHalfEven(forms::Screen::Width());
+  const int64_t screenH = lang::roundHalfEven(forms::Screen::Height());
+  const int64_t width = lang::roundHalfEven(Width()), height = lang::roundHalfEven(Height());
+  // A window left on a screen that is gone comes back centred on the axis it is off.
+  if (Top() > screenH || Top() < -height) setTop(static_cast<double>(screenH / 2 - height / 2));
+  if (Left() > screenW || Left() < -width) setLeft(static_cast<double>(screenW / 2 - width / 2));
+}
+
+void Form1::applyCommandLine(RestoreTarget& target) {
+  const QString command = os::Command();
+  if (command.isEmpty() || !namesSomething(command)) return;
+  if (os::getAttr(command) & os::attrDirectory) {
+    target.folder = command;
+    return;
+  }
+  const QString name = PathTail(command);
+  Dir2.setPath(command.left(command.size() - name.size()));
+  target.folder = Dir2.Path();
+  File1.setPath(target.folder);
+  target.fileIndex = -1;
+  for (int i = 0; i < File1.ListCount(); ++i) {
+    if (File1.List(i) == name) {
+      target.fileIndex = i;
+      break;
+    }
+  }
+}
+
+void Form1::selectRestoredFile(int fileIndex) {
+  if (fileIndex >= 0 && fileIndex < File1.ListCount())
+    File1.setListIndex(fileIndex);
+  else if (File1.ListCount() > 0)
+    File1.setListIndex(0);
+  if (File1.ListIndex() < 0) return;
+  shared.ViewReady = true;
+  shared.SelFile = composeSelFile();
+  if (os::fileExists(shared.SelFile)) Bytes.setCaption(FSize(os::fileLength(shared.SelFile)));
+  ViewFile(*this);
+  shared.FirstShown = true;
+}
+
+}  // namespace quor

@@ -1,0 +1,21 @@
+#pragma once
+// The process as the runtime sees it: ending it (End), the system's beep, and the desktop
+// session ending.
+#include <functional>
+
+namespace forms {
+
+// Ends the process: every window closes with it and no form's closing handler runs. The
+// event loop returns as soon as the running handler does. Tests install a hook in its place.
+void End();
+using EndHook = std::function<void()>;
+void setEndHook(EndHook hook);
+
+// The system beep.
+void Beep();
+
+// Runs when the desktop session ends; returning false asks the session to stay (the user
+// cancelled the closing).
+void setSessionEndHandler(std::function<bool()> handler);
+
+}  // namespace forms

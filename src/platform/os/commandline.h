@@ -1,0 +1,15 @@
+#pragma once
+// The command line (Command): the arguments after the program's name joined by one blank.
+#include <QString>
+#include <QStringList>
+
+namespace os {
+
+// Keeps the process's arguments (without the program's name); main sets them once.
+void setCommandArguments(const QStringList& arguments);
+
+// The arguments joined by one blank. An argument that is an absolute host path becomes its
+// drive path first; the tray switch "/T" stays as it is.
+QString Command();
+
+}  // namespace os

@@ -1,0 +1,114 @@
+// The real program comes back as it was left and, asked to end, saves what it restores.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "session.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writePicture(const QString& path, QColor colour, const char* format) {
+  QImage image(120, 80, QImage::Format_RGB32);
+  image.fill(colour);
+  QDir().mkpath(QFileInfo(path).path());
+  image.save(path, format);
+}
+
+// A program folder and a drive as a previous run left them: c:\pics shown through the BMP
+// filter with its second file (red) selected, and one user filter.
+void prepare(const QString& root) {
+  writePicture(root + "/c/pics/a.jpg", Qt::blue, "JPG");
+  writePicture(root + "/c/pics/b.bmp", Qt::green, "BMP");
+  writePicture(root + "/c/pics/c.bmp", Qt::red, "BMP");
+  const QString home = root + "/home";
+  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  writeFile(home + "/imvsys.ini",
+            "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+            "Height=8400\r\nLastFileList=1\r\nLastFilter=1\r\n");
+  writeFile(home + "/Viv011.vaf", "\"Texts\",\"*.txt\",1,");
+}
+
+int pixelsOf(const QImage& shot, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixel(x, y) == colour) ++n;
+  return n;
+}
+
+bool waitForPixels(const e2e::QuorSession& quor, QRgb colour, int ms) {
+  for (int waited = 0; waited < ms; waited += 200) {
+    if (pixelsOf(quor.screenshot(), colour) > 4000) return true;
+    QThread::msleep(200);
+  }
+  return false;
+}
+
+QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
+
+QString settingsValue(const QByteArray& file, const QString& key) {
+  for (const QByteArray& line : file.split('\n'))
+    if (line.startsWith(key.toLatin1() + '='))
+      return QString::fromLatin1(line.trimmed()).mid(key.size() + 1);
+  return "<none>";
+}
+
+}  // namespace
+
+TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
+  QTemporaryDir root;
+  prepare(root.path());
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  EXPECT_EQ(quor.caption(), "Quor - c:\\pics");
+  // The restored file is shown; a second later the folder's first file of the filter
+  // replaces it. The JPEG (blue) never shows: the BMP filter came back too.
+  EXPECT_TRUE(waitForPixels(quor, qRgb(255, 0, 0), 2000));
+  EXPECT_TRUE(waitForPixels(quor, qRgb(0, 255, 0), 6000));
+  EXPECT_LT(pixelsOf(quor.screenshot(), qRgb(0, 0, 255)), 100);
+  const QByteArray before = readFile(root.path() + "/home/imvsys.ini");
+
+  // Ctrl+X asks; Escape answers No and the program goes on.
+  quor.key("ctrl+x");
+  ASSERT_FALSE(questionBox().isEmpty());
+  e2e::xdotool({"key", "Escape"});
+  QThread::msleep(500);
+  EXPECT_TRUE(questionBox().isEmpty());
+  EXPECT_FALSE(quor.waitForExit(500));
+  EXPECT_EQ(readFile(root.path() + "/home/imvsys.ini"), before);
+
+  // Asked again, Return takes the default answer Yes: the program saves and ends.
+  quor.key("ctrl+x");
+  ASSERT_FALSE(questionBox().isEmpty());
+  e2e::xdotool({"key", "Return"});
+  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+
+  const QByteArray settings = readFile(root.path() + "/home/imvsys.ini");
+  EXPECT_EQ(settingsValue(settings, "LastPath"), "c:\\pics");
+  EXPECT_EQ(settingsValue(settings, "LastFilter"), "1");
+  EXPECT_EQ(settingsValue(settings, "LastFileList"), "0");
+  EXPECT_EQ(settingsValue(settings, "WisndowStatas"), "0");
+  EXPECT_EQ(settingsValue(settings, "Left"), "1500");
+  EXPECT_EQ(settingsValue(settings, "Top"), "1200");
+  EXPECT_EQ(settingsValue(settings, "AutoMode"), "1");
+  EXPECT_TRUE(settings.endsWith("HideDirectory=0\r\n"));
+  EXPECT_EQ(readFile(root.path() + "/home/Viv011.vaf"),
+            "\"Texts\",\"*.txt\",1," + QByteArray(2997, ','));
+  EXPECT_EQ(readFile(root.path() + "/config/Quor/registry.ini"), "[Quor\\Task]\nTask=0\n");
+}
