@@ -1,5 +1,7 @@
 #include "platform/richtext/rtf_picture.h"
 
+#include "platform/gdi/metafile.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -90,7 +92,14 @@ QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
       file = bitmapFileFromDib(picture.bytes);
       format = "BMP";
       break;
-    default: return QImage();  // PNG, metafiles and device bitmaps are not read here
+    case PictKind::Wmf: {
+      // A metafile is drawn by our player at its natural size.
+      const gdi::Picture metafile = gdi::metafilePicture(picture.bytes);
+      const QSize size = metafile.pixelSize();
+      if (metafile.isNull() || qint64(size.width()) * size.height() > maxPixels) return QImage();
+      return metafile.toImage();
+    }
+    default: return QImage();  // PNG, enhanced metafiles and device bitmaps are not read here
   }
   QBuffer buffer(&file);
   buffer.open(QIODevice::ReadOnly);

@@ -6,8 +6,8 @@
 #include "platform/gdi/loader.h"
 #include "platform/gdi/picture_checks.h"
 #include "platform/gdi/wmf_charset.h"
-#include "support/wmf_writer.h"
 #include "platform/os/codec.h"
+#include "support/wmf_writer.h"
 
 using testwmf::near;
 using testwmf::WmfWriter;

@@ -9,6 +9,7 @@
 
 #include "platform/richtext/rtf_picture.h"
 #include "rtf_test_support.h"
+#include "support/wmf_writer.h"
 
 using namespace rtftest;
 
@@ -56,6 +57,23 @@ TEST(RtfPicture, JpegAndDibShowAtTheirGoalSize) {
   EXPECT_EQ(resourceOf(doc, found[1]).pixel(2, 2), QColor(200, 40, 40).rgb());
 }
 
+TEST(RtfPicture, MetafilesAreDrawnByThePlayer) {
+  testwmf::WmfWriter wmf;
+  wmf.setWindowExt(40, 20)
+      .createBrush(0, QColor(0, 0, 255))
+      .selectObject(0)
+      .rectangle(0, 0, 40, 20);
+  const QByteArray rtf =
+      rtfDoc("a{\\pict\\wmetafile8\\picw1058\\pich529 " + wmf.plain().toHex() + "}b");
+  QTextDocument doc;
+  ASSERT_TRUE(richtext::loadRtf(doc, rtf, {}));
+  const auto found = images(doc);
+  ASSERT_EQ(found.size(), 1);
+  const QImage drawn = resourceOf(doc, found[0]);
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), qRgb(0, 0, 255));
+}
+
 TEST(RtfPicture, BinaryPictureData) {
   const QByteArray jpeg = encoded("JPEG");
   const QByteArray rtf =
@@ -70,7 +88,7 @@ TEST(RtfPicture, UnreadKindsAndDamagedDataShowNothing) {
   const QByteArray jpeg = encoded("JPEG").toHex();
   const QByteArray cases[] = {
       "{\\pict\\pngblip " + encoded("PNG").toHex() + "}",
-      "{\\pict\\wmetafile8 0100090000}",
+      "{\\pict\\wmetafile8 0100090000}",                        // a metafile cut short
       "{\\pict\\jpegblip " + jpeg.left(jpeg.size() / 3) + "}",  // cut short
       "{\\pict\\dibitmap0 28000000ffffff7f}",                   // header cut short
       "{\\pict " + jpeg + "}",                                  // no kind given
