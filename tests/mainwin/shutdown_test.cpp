@@ -3,6 +3,10 @@
 #include "platform/os/registry.h"
 #include "startup_fixture.h"
 #include "support/full_disk.h"
+#include "support/test_plugins.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -148,3 +152,20 @@ TEST_F(ShutdownTest, AFailedWriteIsReportedTheOldFileKeptAndTheProgramStillEnds)
 }
 
 }  // namespace
+
+TEST_F(ShutdownTest, AConfirmedExitFreesEveryPluginAndTheCipher) {
+  const QString folder = drives_.home() + "/susie";
+  QDir().mkpath(folder);
+  QFile::copy(testing_support::testPluginPath("IFpng_test.spi"), folder + "/IFa.spi");
+  QFile::copy(testing_support::testPluginPath("IFnopattern.spi"), folder + "/IFb.spi");
+  quor::Form1& f = window();
+  ASSERT_EQ(shared_.plugins.count(), 2);
+  ASSERT_TRUE(shared_.AngsDL);
+  EXPECT_EQ(shared_.AngsDL->TitleName(), "Quor");
+  script_.answer(forms::vbYes);
+  f.exi_Click();
+  EXPECT_EQ(shared_.plugins.SpiHandle[0], 0);
+  EXPECT_EQ(shared_.plugins.SpiHandle[1], 0);
+  EXPECT_FALSE(shared_.AngsDL);
+  EXPECT_EQ(endRequests_, 1);
+}
