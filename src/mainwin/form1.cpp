@@ -6,6 +6,7 @@
 
 #include "mainwin/opform.h"
 #include "platform/lang/error.h"
+#include "platform/os/appfolder.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
 
@@ -25,6 +26,8 @@ QString startFolder() {
 }  // namespace
 
 Form1::Form1(Shared& shared) : MainForm(shared) {
+  // A program folder outside every drive gets its drive now, so the drive list holds it.
+  os::AppPath();
   loadImages();
   createMenus();
   createControls();

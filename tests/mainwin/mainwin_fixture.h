@@ -6,6 +6,7 @@
 
 #include "core/shared.h"
 #include "mainwin/form1.h"
+#include "platform/os/appfolder.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_drives.h"
 
@@ -27,9 +28,15 @@ class MainWindowTest : public ::testing::Test {
     for (const forms::Node* c : node.children()) out << c->Key();
     return out;
   }
+  // The keys of the tree's nodes in their order, leaving out the drive the program folder
+  // got for itself.
   QStringList orderKeys() {
+    const QString own = os::AppPath().left(3);
     QStringList out;
-    for (int i = 1; i <= window().TV.Count(); ++i) out << window().TV.Item(i)->Key();
+    for (int i = 1; i <= window().TV.Count(); ++i) {
+      const QString key = window().TV.Item(i)->Key();
+      if (!key.startsWith(own) && !key.startsWith(u'\\' + own)) out << key;
+    }
     return out;
   }
 

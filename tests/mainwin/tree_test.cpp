@@ -3,6 +3,7 @@
 #include "core/navigation.h"
 
 #include "mainwin_fixture.h"
+#include "platform/os/appfolder.h"
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
 
@@ -171,4 +172,11 @@ TEST_F(MainWindowTest, RefreshRebuildsAndWalksBack) {
   EXPECT_EQ(f.Dir1.Path(), "c:\\a\\b");
   EXPECT_EQ(childKeys(*f.TV.find("c:\\")), QStringList({"c:\\a", "c:\\new"}));
   EXPECT_EQ(f.TV.DropHighlight(), f.TV.find("c:\\a\\b"));
+}
+
+TEST_F(MainWindowTest, TheProgramFolderOutsideEveryDriveGetsADriveInTheTree) {
+  quor::Form1& f = window();
+  const QString own = os::AppPath().left(3);
+  EXPECT_NE(own, "c:\\");
+  EXPECT_NE(f.TV.find(own), nullptr);
 }
