@@ -1,10 +1,10 @@
 #include "platform/richtext/rtf_picture.h"
 
+#include "platform/gdi/dibdecode.h"
 #include "platform/gdi/metafile.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
 #include <algorithm>
 
 namespace richtext {
@@ -13,9 +13,6 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 constexpr double kMaxSide = 16384;
-constexpr int kFileHeaderSize = 14;
-constexpr uint32_t kBitFields = 3;
-constexpr uint32_t kAlphaBitFields = 6;
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -28,24 +25,14 @@ int hexValue(char c) {
 uint32_t le16(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t le32(const uchar* p) { return le16(p) | le16(p + 2) << 16; }
 
-// Bytes between the start of a device-independent bitmap and its bits; -1 when damaged.
-int64_t dibBitsOffset(const QByteArray& dib) {
+// Pixels a device-independent bitmap's header claims; -1 when it is too short to tell.
+int64_t dibPixels(const QByteArray& dib) {
   if (dib.size() < 12) return -1;
   const auto* p = reinterpret_cast<const uchar*>(dib.constData());
-  const uint32_t headerSize = le32(p);
-  if (headerSize == 12) {  // the old core header: three-byte colour entries
-    const uint32_t bits = le16(p + 10);
-    return 12 + (bits <= 8 ? 3 * (int64_t(1) << bits) : 0);
-  }
-  if (headerSize < 40 || headerSize > uint32_t(dib.size())) return -1;
-  const uint32_t bits = le16(p + 14);
-  const uint32_t compression = le32(p + 16);
-  const uint32_t used = le32(p + 32);
-  int64_t colors = used ? int64_t(used) : (bits <= 8 ? int64_t(1) << bits : 0);
-  int64_t masks = 0;
-  if (headerSize == 40 && compression == kBitFields) masks = 12;
-  if (headerSize == 40 && compression == kAlphaBitFields) masks = 16;
-  return int64_t(headerSize) + masks + 4 * colors;
+  if (le32(p) == 12) return int64_t(le16(p + 4)) * le16(p + 6);  // the old core header
+  if (dib.size() < 16) return -1;
+  const int64_t width = int32_t(le32(p + 4)), height = int32_t(le32(p + 8));
+  return std::abs(width) * std::abs(height);
 }
 
 double scaled(int goalTwips, int natural, int percent) {
@@ -69,17 +56,6 @@ void PictureData::addHex(std::string_view text) {
   }
 }
 
-QByteArray bitmapFileFromDib(const QByteArray& dib) {
-  const int64_t offset = dibBitsOffset(dib);
-  if (offset < 0 || offset > dib.size()) return {};
-  QByteArray file(kFileHeaderSize, '\0');
-  file[0] = 'B';
-  file[1] = 'M';
-  qToLittleEndian<uint32_t>(uint32_t(kFileHeaderSize + dib.size()), file.data() + 2);
-  qToLittleEndian<uint32_t>(uint32_t(kFileHeaderSize + offset), file.data() + 10);
-  return file + dib;
-}
-
 QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
   QByteArray file;
   const char* format = nullptr;
@@ -88,10 +64,13 @@ QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
       file = picture.bytes;
       format = "JPEG";
       break;
-    case PictKind::Dib:
-      file = bitmapFileFromDib(picture.bytes);
-      format = "BMP";
-      break;
+    case PictKind::Dib: {
+      // The bitmap decoder the metafile player uses reads it; the budget is checked first.
+      const int64_t pixels = dibPixels(picture.bytes);
+      if (pixels < 0 || pixels > maxPixels) return QImage();
+      return gdi::decodePackedDib(reinterpret_cast<const uchar*>(picture.bytes.constData()),
+                                  picture.bytes.size());
+    }
     case PictKind::Wmf: {
       // A metafile is drawn by our player at its natural size.
       const gdi::Picture metafile = gdi::metafilePicture(picture.bytes);

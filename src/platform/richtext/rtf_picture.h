@@ -34,8 +34,4 @@ QImage decodePicture(const PictureData& picture, qint64 maxPixels);
 // Size shown, in pixels: the goal size, else the image's own, both scaled.
 QSizeF displaySize(const PictureData& picture, QSize natural);
 
-// The bitmap file of a device-independent bitmap (header, colour table, bits); empty when
-// its header is damaged.
-QByteArray bitmapFileFromDib(const QByteArray& dib);
-
 }  // namespace richtext

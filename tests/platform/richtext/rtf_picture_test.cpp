@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTextFragment>
-#include <QtEndian>
 
 #include "platform/richtext/rtf_picture.h"
 #include "rtf_test_support.h"
@@ -113,23 +112,6 @@ TEST(RtfPicture, PicturesBeyondThePixelLimitAreNotDecoded) {
   picture.bytes = dib();
   EXPECT_EQ(richtext::decodePicture(picture, 48).size(), QSize(8, 6));
   EXPECT_TRUE(richtext::decodePicture(picture, 47).isNull());
-}
-
-TEST(RtfPicture, DibHeaderOffsets) {
-  // The bits follow the header, the masks of a bit-fields bitmap and the colour table.
-  EXPECT_TRUE(richtext::bitmapFileFromDib(QByteArray(10, '\0')).isEmpty());
-  QByteArray header(40, '\0');
-  header[0] = 40;
-  header[14] = 8;                                              // 8 bits per pixel: 256 colours
-  EXPECT_TRUE(richtext::bitmapFileFromDib(header).isEmpty());  // no room for the colours
-  const QByteArray file = richtext::bitmapFileFromDib(header + QByteArray(1024 + 4, '\0'));
-  ASSERT_EQ(file.size(), 14 + 40 + 1024 + 4);
-  EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + 10), 14u + 40 + 1024);
-  header[14] = 32;
-  header[16] = 3;  // bit fields
-  EXPECT_EQ(qFromLittleEndian<quint32>(
-                richtext::bitmapFileFromDib(header + QByteArray(16, '\0')).constData() + 10),
-            14u + 40 + 12);
 }
 
 }  // namespace
