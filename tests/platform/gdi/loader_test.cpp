@@ -10,6 +10,7 @@
 #include "platform/gdi/loader.h"
 #include "platform/gdi/picture_checks.h"
 #include "platform/lang/error.h"
+#include "support/error_number.h"
 #include "support/temp_drives.h"
 #include "support/wmf_writer.h"
 
@@ -70,14 +71,7 @@ QByteArray wmf() {
   return w.placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lang::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::errorOf;
 
 }  // namespace
 

@@ -7,20 +7,14 @@
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
 #include "platform/os/paths.h"
+#include "support/error_number.h"
 #include "support/temp_drives.h"
 
 using testing_support::TempDrives;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lang::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing_support::errorOf;
 
 }  // namespace
 
