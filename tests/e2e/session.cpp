@@ -58,8 +58,20 @@ QuorSession::~QuorSession() { kill(); }
 
 bool QuorSession::start(const QString& drives, const QStringList& args) {
   if (!launch(drives, args) || waitForMainWindow(30000, 200) < 0) return false;
-  pause(500);
-  return true;
+  return settle();
+}
+
+bool QuorSession::settle() {
+  // The window found first may still be replaced while the program starts (a busy machine
+  // shows this): wait until the same window answers twice in a row.
+  int steady = 0;
+  for (int i = 0; i < 50 && steady < 2; ++i) {
+    pause(250);
+    const QString before = window_;
+    if (waitForMainWindow(30000, 100) < 0) return false;
+    steady = (window_ == before && !caption().isEmpty()) ? steady + 1 : 0;
+  }
+  return steady >= 2;
 }
 
 namespace {

@@ -20,6 +20,8 @@ class QuorSession {
   ~QuorSession();
   // Starts quor with the drives and program folder of the test; waits for its window.
   bool start(const QString& drives, const QStringList& args = {});
+  // Waits until the main window found stays the same window.
+  bool settle();
   // Starts quor without waiting.
   bool launch(const QString& drives, const QStringList& args = {});
   // Waits until the main window is shown, looking every `pollMs`; the milliseconds since the
