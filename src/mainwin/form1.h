@@ -34,7 +34,7 @@ class Form1 : public MainForm {
   void PathIn();
   void Openfile_Click();
 
-  // Special folder jumps (specialjumps.cpp).
+  // Special folder jumps (folderjumps.cpp).
   void ToDesk_Click();
   void ToMyDoc_Click();
   void ToWin_Click();

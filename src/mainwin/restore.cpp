@@ -3,7 +3,7 @@
 #include "core/navigation.h"
 #include "core/preview.h"
 #include "core/sizetext.h"
-#include "core/specialdir.h"
+#include "core/knowndir.h"
 #include "mainwin/filterfile.h"
 #include "mainwin/form1.h"
 #include "mainwin/settingsfile.h"

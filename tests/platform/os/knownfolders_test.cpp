@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "platform/os/specialfolders.h"
+#include "platform/os/knownfolders.h"
 #include "support/temp_drives.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The jumps to the desktop, the personal documents and the Windows folder, through the path
 // box as if the user had picked the path there.
-#include "core/specialdir.h"
+#include "core/knowndir.h"
 #include "mainwin/form1.h"
-#include "platform/os/specialfolders.h"
+#include "platform/os/knownfolders.h"
 
 namespace quor {
 

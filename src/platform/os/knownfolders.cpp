@@ -1,4 +1,4 @@
-#include "platform/os/specialfolders.h"
+#include "platform/os/knownfolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

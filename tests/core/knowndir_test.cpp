@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/specialdir.h"
+#include "core/knowndir.h"
 #include "support/temp_drives.h"
 
 using quor::SpecialDir;

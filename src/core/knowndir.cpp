@@ -1,6 +1,6 @@
-#include "core/specialdir.h"
+#include "core/knowndir.h"
 
-#include "platform/os/specialfolders.h"
+#include "platform/os/knownfolders.h"
 
 namespace quor {
 
