@@ -69,19 +69,6 @@ forms::Node* walkTree(forms::TreeView& tree, const QStringList& parts) {
   return matched;
 }
 
-void clearPreview(MainForm& f) {
-  lang::skipOnFailure([&] {
-    f.MP.setPicture(gdi::Picture());
-    f.MP.Refresh();
-  });
-  lang::skipOnFailure([&] { f.RT.setText(QString()); });
-  lang::skipOnFailure([&] {
-    f.MMC.setCommand(QStringLiteral("stop"));
-    f.MMC.setFileName(QString());
-  });
-  lang::skipOnFailure([&] { f.WB1.Navigate(QString()); });
-}
-
 void showEmptyFolder(MainForm& f) {
   f.STB.setSimpleText(QStringLiteral("not file find   ") + f.File1.Path() + QStringLiteral("内") +
                       QString::number(f.File1.ListCount()) + QStringLiteral("のオブジェクト"));
@@ -153,18 +140,14 @@ void DirChange(MainForm& f, const QString& path) {
   lang::skipOnFailure([&] { f.Dir1.setPath(path); });
   if (f.shared.DirBusy) return;
   f.shared.DirBusy = true;
-  clearPreview(f);
+  ClearPreview(f);
   lang::skipOnFailure([&] { f.File1.setPath(f.Dir1.Path()); });
   if (f.File1.ListCount() > 0)
     lang::skipOnFailure([&] { f.File1.setListIndex(0); });
   else
     lang::skipOnFailure([&] { showEmptyFolder(f); });
-  lang::skipOnFailure(
-      [&] { f.setCaption(f.shared.AppTitle + QStringLiteral(" - ") + f.Dir1.Path()); });
-  lang::skipOnFailure([&] {
-    f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") +
-                      f.STB.SimpleText());
-  });
+  lang::skipOnFailure([&] { WriteFolderCaption(f); });
+  lang::skipOnFailure([&] { WriteInfoLabel(f); });
   if (f.File1.ListCount() > 0) lang::skipOnFailure([&] { f.File1.setListIndex(0); });
   lang::skipOnFailure([&] { writeSizeLabel(f); });
   lang::skipOnFailure(

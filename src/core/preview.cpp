@@ -16,16 +16,6 @@ namespace {
 
 constexpr int64_t kAskAbove = 102400;
 
-void clearPreview(MainForm& f) {
-  lang::skipOnFailure([&] { f.MP.setPicture(gdi::Picture()); });
-  lang::skipOnFailure([&] { f.RT.setText(QString()); });
-  lang::skipOnFailure([&] {
-    f.MMC.setCommand(QStringLiteral("stop"));
-    f.MMC.setFileName(QString());
-  });
-  lang::skipOnFailure([&] { f.WB1.Navigate(QString()); });
-}
-
 // The platform loader reads it when its last three characters are in the built-in list,
 // compared with case.
 bool loaderReads(const QString& path) {
@@ -130,23 +120,38 @@ void dispatch(MainForm& f) {
 
 }  // namespace
 
+void ClearPreview(MainForm& f) {
+  lang::skipOnFailure([&] { f.MP.setPicture(gdi::Picture()); });  // redraws the box
+  lang::skipOnFailure([&] { f.RT.setText(QString()); });
+  lang::skipOnFailure([&] {
+    f.MMC.setCommand(QStringLiteral("stop"));
+    f.MMC.setFileName(QString());
+  });
+  lang::skipOnFailure([&] { f.WB1.Navigate(QString()); });
+}
+
+void WriteFolderCaption(MainForm& f) {
+  f.setCaption(f.shared.AppTitle + QStringLiteral(" - ") + f.Dir1.Path());
+}
+
+void WriteInfoLabel(MainForm& f) {
+  f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") +
+                    f.STB.SimpleText());
+}
+
 QString allFilesCaption() { return QStringLiteral("すべてのファイル "); }
 
 void SetPointer(MainForm& form, int pointer) { form.setMousePointer(pointer); }
 
 void ViewFile(MainForm& f) {
   if (!f.shared.ViewReady) return;
-  clearPreview(f);
+  ClearPreview(f);
   SetPointer(f, forms::vbHourglass);
   lang::skipOnFailure([&] { dispatch(f); });
   lang::skipOnFailure([&] { f.YS.setValue(0); });
   lang::skipOnFailure([&] { f.TS.setValue(0); });
-  lang::skipOnFailure(
-      [&] { f.setCaption(f.shared.AppTitle + QStringLiteral(" - ") + f.Dir1.Path()); });
-  lang::skipOnFailure([&] {
-    f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") +
-                      f.STB.SimpleText());
-  });
+  lang::skipOnFailure([&] { WriteFolderCaption(f); });
+  lang::skipOnFailure([&] { WriteInfoLabel(f); });
   lang::skipOnFailure([&] { ViewLayout(f); });
   SetPointer(f, forms::vbDefault);
 }

@@ -8,6 +8,11 @@ namespace quor {
 class MainForm;
 
 void ViewFile(MainForm& form);
+// Empties the picture, the text, the media control and the browser.
+void ClearPreview(MainForm& form);
+// The window caption (AppTitle, " - ", the current folder) and the info label.
+void WriteFolderCaption(MainForm& form);
+void WriteInfoLabel(MainForm& form);
 // The main window's mouse pointer: 0 default, 11 hourglass.
 void SetPointer(MainForm& form, int pointer);
 // Opens the selected file with its associated program after a question.

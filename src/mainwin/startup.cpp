@@ -2,6 +2,7 @@
 // timer that finishes them.
 #include "core/navigation.h"
 #include "core/plugins.h"
+#include "core/preview.h"
 #include "mainwin/form1.h"
 #include "mainwin/opform.h"
 #include "mainwin/persistence.h"
@@ -137,7 +138,7 @@ void Form1::showRestoredLook() {
     MP.setBackColor(back);
     BP.setBackColor(back);
   });
-  setCaption(shared.AppTitle + QStringLiteral(" - ") + Dir1.Path());
+  WriteFolderCaption(*this);
   Info.setCaption(QStringLiteral("探査対象") + Combo1.Text() + QStringLiteral(" _ ") +
                   STB.SimpleText());
 }
