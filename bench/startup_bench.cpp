@@ -16,12 +16,7 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(bytes);
-}
+using e2e::writeFile;
 
 void prepare(const QString& root) {
   QDir().mkpath(root + "/c/pics");

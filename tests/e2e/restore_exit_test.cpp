@@ -11,12 +11,7 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  f.open(QIODevice::WriteOnly);
-  f.write(bytes);
-}
+using e2e::writeFile;
 
 QByteArray readFile(const QString& path) {
   QFile f(path);

@@ -1,8 +1,10 @@
 #include "session.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -43,6 +45,13 @@ void stopXServer() {
   xserver->waitForFinished(3000);
   delete xserver;
   xserver = nullptr;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
 }
 
 QString xdotool(const QStringList& args) {

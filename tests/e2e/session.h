@@ -47,6 +47,9 @@ class QuorSession {
   qint64 launchedAt_ = 0;
 };
 
+// Writes a file of a prepared program folder or drive, making its folders.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
 
