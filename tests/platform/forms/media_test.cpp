@@ -32,43 +32,42 @@ QByteArray wavBytes(int milliseconds) {
 
 }  // namespace
 
-TEST(MMControl, AShortWavPlaysToItsEndAndRaisesDone) {
-  testing_support::TempDrives drives;
-  drives.write(u'c', "tone.wav", wavBytes(300));
-  forms::Form form;
-  forms::MMControl mmc;
-  mmc.create(form, 0, 0, 3000, 300, false);
-  std::vector<int> done;
-  mmc.Done = [&](int code) { done.push_back(code); };
-  mmc.Notify = true;
-  mmc.setFileName("c:\\tone.wav");
-  mmc.setCommand("open");
-  EXPECT_EQ(mmc.Mode(), forms::mciModeStop);
-  mmc.setCommand("play");
-  EXPECT_EQ(mmc.Mode(), forms::mciModePlay);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !done.empty(); }, 10000));
-  ASSERT_EQ(done.size(), 1u);
-  EXPECT_EQ(done[0], forms::mciSuccessful);
-  EXPECT_EQ(mmc.Mode(), forms::mciModeStop);
-  mmc.setCommand("close");
-  EXPECT_EQ(mmc.Mode(), forms::mciModeNotOpen);
+// A media control on a form, with a tone file of the given length opened in it.
+class MediaTest : public ::testing::Test {
+ protected:
+  void open(int milliseconds) {
+    drives_.write(u'c', "tone.wav", wavBytes(milliseconds));
+    mmc_.create(form_, 0, 0, 3000, 300, false);
+    mmc_.Done = [this](int code) { done_.push_back(code); };
+    mmc_.Notify = true;
+    mmc_.setFileName("c:\\tone.wav");
+    mmc_.setCommand("open");
+  }
+  testing_support::TempDrives drives_;
+  forms::Form form_;
+  forms::MMControl mmc_;
+  std::vector<int> done_;
+};
+
+TEST_F(MediaTest, AShortWavPlaysToItsEndAndRaisesDone) {
+  open(300);
+  EXPECT_EQ(mmc_.Mode(), forms::mciModeStop);
+  mmc_.setCommand("play");
+  EXPECT_EQ(mmc_.Mode(), forms::mciModePlay);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !done_.empty(); }, 10000));
+  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(done_[0], forms::mciSuccessful);
+  EXPECT_EQ(mmc_.Mode(), forms::mciModeStop);
+  mmc_.setCommand("close");
+  EXPECT_EQ(mmc_.Mode(), forms::mciModeNotOpen);
 }
 
-TEST(MMControl, StopBeforeTheEndReportsAborted) {
-  testing_support::TempDrives drives;
-  drives.write(u'c', "long.wav", wavBytes(3000));
-  forms::Form form;
-  forms::MMControl mmc;
-  mmc.create(form, 0, 0, 3000, 300, false);
-  std::vector<int> done;
-  mmc.Done = [&](int code) { done.push_back(code); };
-  mmc.Notify = true;
-  mmc.setFileName("c:\\long.wav");
-  mmc.setCommand("open");
-  mmc.setCommand("play");
+TEST_F(MediaTest, StopBeforeTheEndReportsAborted) {
+  open(3000);
+  mmc_.setCommand("play");
   QTest::qWait(100);
-  mmc.setCommand("stop");
-  EXPECT_EQ(done, std::vector<int>({forms::mciAborted}));
-  mmc.setCommand("stop");  // not playing: nothing more
-  EXPECT_EQ(done.size(), 1u);
+  mmc_.setCommand("stop");
+  EXPECT_EQ(done_, std::vector<int>({forms::mciAborted}));
+  mmc_.setCommand("stop");  // not playing: nothing more
+  EXPECT_EQ(done_.size(), 1u);
 }
