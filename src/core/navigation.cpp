@@ -129,11 +129,14 @@ QStringList pathParts(const QString& path) {
 void GoPath(MainForm& f, const QString& path) {
   if (!pathHasEntry(path)) return;
   forms::Node* node = walkTree(f.TV, pathParts(path));
-  if (!node) return;
-  f.Dir1.setPath(node->Key());  // a failure here is the caller's
+  if (node) MakeNodeCurrent(f, *node);
+}
+
+void MakeNodeCurrent(MainForm& f, forms::Node& node) {
+  f.Dir1.setPath(node.Key());  // a failure here is the caller's
   DirChange(f, f.Dir1.Path());
   f.TV.setDropHighlight(nullptr);
-  f.TV.setDropHighlight(node);
+  f.TV.setDropHighlight(&node);
 }
 
 void DirChange(MainForm& f, const QString& path) {

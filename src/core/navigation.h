@@ -3,6 +3,10 @@
 // tree by path text (GoPath).
 #include <QString>
 
+namespace forms {
+class Node;
+}
+
 namespace quor {
 
 class MainForm;
@@ -10,6 +14,8 @@ class MainForm;
 // Finds the folder of `path` in the tree, reading unread levels on the way, makes the
 // deepest folder reached current and marks it. A failure to set the folder list passes on.
 void GoPath(MainForm& form, const QString& path);
+// Makes a tree node's folder current and marks it. A failure to set the folder list passes on.
+void MakeNodeCurrent(MainForm& form, forms::Node& node);
 // Points the folder and file lists at the folder and brings the views in line. Never fails.
 void DirChange(MainForm& form, const QString& path);
 

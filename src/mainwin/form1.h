@@ -145,7 +145,6 @@ class Form1 : public MainForm {
   void loadImages();
   void wireEvents();
   bool hasSubfolders(const QString& path) const;
-  void showNodeFolder(forms::Node& node);
 };
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 // The drive and folder tree: lazy reading of folders, the path procedures beside it and the
 // refresh command.
+#include <QHash>
 #include <QTreeWidget>
 
 #include "core/navigation.h"
@@ -83,24 +84,23 @@ void Form1::DriveCheck(const QString& mode) {
   }
 }
 
-void Form1::showNodeFolder(forms::Node& node) {
-  Dir1.setPath(node.Key());
-  DirChange(*this, Dir1.Path());
-  TV.setDropHighlight(nullptr);
-  TV.setDropHighlight(&node);
-}
-
 void Form1::TV_Expand(forms::Node& node) {
   try {
     List2.Clear();
     const QString folder = PlusEn(node.Key());
     const int wanted = os::attrDirectory | (shared.HideDirectory == 1 ? os::attrHidden : 0);
+    // The listing's attributes and host names serve the later steps, so no path is resolved
+    // or read a second time per child.
+    QHash<QString, os::DirEntry> listed;
     for (const os::DirEntry& entry : os::Dir(folder, wanted)) {
       lang::DoEvents();
-      if ((entry.attributes & os::attrDirectory) && entry.name != u"." && entry.name != u"..")
+      if ((entry.attributes & os::attrDirectory) && entry.name != u"." && entry.name != u"..") {
         List2.AddItem(folder + entry.name);
+        listed.insert(folder + entry.name, entry);
+      }
     }
     if (List2.ListCount() == 0) return;
+    const QString hostFolder = os::toHostPath(folder);
     struct Child {
       QString path;
       bool hasSubfolders;
@@ -110,9 +110,12 @@ void Form1::TV_Expand(forms::Node& node) {
     std::vector<Child> children;
     children.reserve(List2.ListCount());
     for (const QString& path : List2.items()) {
-      const int attr = os::hostAttributes(os::toHostPath(PlusEn(path)));
+      const os::DirEntry& entry = listed[path];
+      const QString host =
+          hostFolder.endsWith(u'/') ? hostFolder + entry.name : hostFolder + u'/' + entry.name;
       // Names are taken before the tree hides, so no yield happens while it is hidden.
-      children.push_back({path, Plus2(path), attr >= 0 && (attr & os::attrHidden), DirName(path)});
+      children.push_back({path, os::hostHasSubfolder(host, wanted),
+                          (entry.attributes & os::attrHidden) != 0, DirName(path)});
     }
     TV.setVisible(false);
     if (forms::Node* placeholder = node.Child()) TV.Remove(*placeholder);
@@ -129,7 +132,7 @@ void Form1::TV_Expand(forms::Node& node) {
     }
     TV.setVisible(true);
     if (TV.isShowing()) TV.SetFocus();
-    if (shared.NodeExpand) showNodeFolder(node);
+    if (shared.NodeExpand) MakeNodeCurrent(*this, node);
   } catch (const lang::Error& e) {
     TV.setVisible(true);
     if (e.number() == lang::errPathNotFound) DriveCheck(QStringLiteral("ALL"));
@@ -144,7 +147,7 @@ void Form1::TV_Collapse(forms::Node& node) {
       if (forms::Node* first = node.Child()) TV.Remove(*first);
     Plus(node.Key());
     TV.setVisible(true);
-    if (shared.NodeClose) showNodeFolder(node);
+    if (shared.NodeClose) MakeNodeCurrent(*this, node);
   } catch (const lang::Error& e) {
     TV.setVisible(true);
     if (e.number() == lang::errPathNotFound) DriveCheck(QStringLiteral("ALL"));

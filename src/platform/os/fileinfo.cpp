@@ -197,12 +197,14 @@ std::vector<DirEntry> Dir(const QString& spec, int attributes) {
 namespace os {
 
 bool hasSubfolder(const QString& drivePath, int attributes) {
-  QString host;
   try {
-    host = toHostPath(drivePath);
+    return hostHasSubfolder(toHostPath(drivePath), attributes);
   } catch (const lang::Error&) {
     return false;
   }
+}
+
+bool hostHasSubfolder(const QString& host, int attributes) {
   QDirIterator it(host, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   while (it.hasNext()) {
     const QString path = it.next();

@@ -57,5 +57,7 @@ namespace os {
 // attributes finds (system folders never; hidden ones only with attrHidden). False when the
 // folder cannot be read. Stops at the first folder found.
 bool hasSubfolder(const QString& drivePath, int attributes);
+// The same for a host folder.
+bool hostHasSubfolder(const QString& hostFolder, int attributes);
 
 }  // namespace os
