@@ -73,6 +73,8 @@ void Form1::wireEvents() {
   taskTin.Click = [this] { taskTin_Click(); };
   nICO.MouseMove = [this](int b, int s, double x, double y) { nICO_MouseMove(b, s, x, y); };
   Re.Click = [this] { Re_Click(); };
+  AddO.Click = [this] { AddO_Click(); };
+  CallO.Click = [this] { CallO_Click(); };
 }
 
 }  // namespace quor

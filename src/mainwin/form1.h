@@ -88,6 +88,10 @@ class Form1 : public MainForm {
   // Plug-ins (plugins.cpp).
   void SPlug_Click();
 
+  // Favourites (favourites.cpp).
+  void AddO_Click();
+  void CallO_Click();
+
   // Filters (filters.cpp).
   enum class Pane { Unchanged, Picture, Text, Browser, Media };
   void Combo1_Click();
