@@ -75,6 +75,7 @@ void Form1::wireEvents() {
   Re.Click = [this] { Re_Click(); };
   AddO.Click = [this] { AddO_Click(); };
   CallO.Click = [this] { CallO_Click(); };
+  FiltEdi.Click = [this] { FiltEdi_Click(); };
 }
 
 }  // namespace quor

@@ -92,6 +92,9 @@ class Form1 : public MainForm {
   void AddO_Click();
   void CallO_Click();
 
+  // Filter dialogs (filterdialogs.cpp).
+  void FiltEdi_Click();
+
   // Filters (filters.cpp).
   enum class Pane { Unchanged, Picture, Text, Browser, Media };
   void Combo1_Click();

@@ -1,0 +1,13 @@
+// The commands that open the filter registration and filter organiser dialogs.
+#include "dialogs/ffledi.h"
+#include "mainwin/form1.h"
+
+namespace quor {
+
+void Form1::FiltEdi_Click() {
+  FFLEdi dialog(shared, [this] { rebuildUserFilterItems(); });
+  dialog.Load();
+  dialog.Show(forms::vbModal);
+}
+
+}  // namespace quor
