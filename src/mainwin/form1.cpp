@@ -76,6 +76,8 @@ void Form1::wireEvents() {
   AddO.Click = [this] { AddO_Click(); };
   CallO.Click = [this] { CallO_Click(); };
   FiltEdi.Click = [this] { FiltEdi_Click(); };
+  ver.Click = [this] { ver_Click(); };
+  VrIOnfo.Click = [this] { VrIOnfo_Click(); };
 }
 
 }  // namespace quor

@@ -95,6 +95,10 @@ class Form1 : public MainForm {
   // Filter dialogs (filterdialogs.cpp).
   void FiltEdi_Click();
 
+  // About box (about.cpp).
+  void ver_Click();
+  void VrIOnfo_Click();
+
   // Filters (filters.cpp).
   enum class Pane { Unchanged, Picture, Text, Browser, Media };
   void Combo1_Click();

@@ -1,0 +1,32 @@
+#include "dialogs/vrform.h"
+
+#include "platform/gdi/loader.h"
+#include "platform/lang/error.h"
+#include "platform/os/appfolder.h"
+#include "platform/os/paths.h"
+
+namespace quor {
+
+VrForm::VrForm() {
+  setBorderStyle(forms::bsNone);
+  setCaption(QStringLiteral("Quor"));
+  setDesignClientSize(6000, 3555);
+  Surface.create(*this, 0, 0, 6000, 3555);
+  Surface.setBorderStyle(0);
+  // The labels take no clicks of their own: a click on them reaches the picture beneath.
+  Label2.create(Surface, 240, 2760, 4200, 330, QStringLiteral("Quor"));
+  Label3.create(Surface, 240, 3090, 4200, 330, QStringLiteral("Version " QUOR_VERSION));
+  Surface.Click = [this] { Form_Click(); };
+}
+
+void VrForm::Form_Load() {
+  // Without a readable picture the box still opens, plain, and closes by a click.
+  lang::skipOnFailure([&] {
+    Surface.setPicture(
+        gdi::LoadPicture(os::joinPath(os::AppPath(), QStringLiteral("pd1\\ti.tex"))));
+  });
+}
+
+void VrForm::Form_Click() { Unload(); }
+
+}  // namespace quor

@@ -1,0 +1,82 @@
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include "dialogs/vrform.h"
+#include "mainwin_fixture.h"
+
+namespace {
+
+class AboutTest : public MainWindowTest {
+ protected:
+  void writeSplash(QColor colour) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    QDir().mkpath(drives_.home() + "/pd1");
+    QFile f(drives_.home() + "/pd1/ti.tex");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  // Opens the About box, runs `act` while it is shown; whether it was still open after.
+  bool openAbout(const std::function<void(quor::VrForm&)>& act) {
+    bool stillOpen = true;
+    forms::setModalHook([&](forms::Form& form) {
+      auto& about = static_cast<quor::VrForm&>(form);
+      act(about);
+      stillOpen = about.loaded();
+    });
+    window().ver_Click();
+    forms::setModalHook(nullptr);
+    return stillOpen;
+  }
+};
+
+}  // namespace
+
+TEST_F(AboutTest, OpensCentredWithThePictureAsTheFileHoldsItNow) {
+  writeSplash(Qt::red);
+  window();
+  QRgb shown = 0;
+  EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
+    const int left = static_cast<int>(std::lround(forms::Screen::Width())) / 2 -
+                     static_cast<int>(std::lround(about.Width())) / 2;
+    EXPECT_NEAR(about.Left(), left, forms::Screen::TwipsPerPixelX());
+    EXPECT_NEAR(about.ScaleWidth(), 6000, forms::Screen::TwipsPerPixelX());
+    EXPECT_NEAR(about.ScaleHeight(), 3555, forms::Screen::TwipsPerPixelY());
+    EXPECT_EQ(about.Label2.Caption(), "Quor");
+    shown = about.Surface.snapshot().pixel(5, 5);
+    QTest::mouseClick(about.Surface.widget(), Qt::LeftButton, {}, QPoint(100, 20));
+  }));
+  EXPECT_EQ(shown, qRgb(255, 0, 0));
+
+  writeSplash(Qt::blue);
+  EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
+    shown = about.Surface.snapshot().pixel(5, 5);
+    QTest::mouseClick(about.Label3.widget(), Qt::LeftButton, {}, QPoint(3, 3));
+  }));
+  EXPECT_EQ(shown, qRgb(0, 0, 255));
+}
+
+TEST_F(AboutTest, WithoutItsPictureItStillOpensAndClosesByAClick) {
+  window();
+  QFile::remove(drives_.home() + "/pd1/ti.tex");
+  bool empty = false;
+  EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
+    empty = about.Surface.Picture().isNull();
+    QTest::mouseClick(about.Label2.widget(), Qt::LeftButton, {}, QPoint(3, 3));
+  }));
+  EXPECT_TRUE(empty);
+  // The tray menu's command opens the same box.
+  forms::setModalHook([&](forms::Form& form) {
+    EXPECT_NE(dynamic_cast<quor::VrForm*>(&form), nullptr);
+    form.Unload();
+  });
+  window().VrIOnfo_Click();
+  forms::setModalHook(nullptr);
+}
