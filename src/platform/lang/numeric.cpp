@@ -1,7 +1,10 @@
 #include "platform/lang/numeric.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace lang {
 
@@ -41,36 +44,40 @@ QString plainNumber(double magnitude, int digits, bool leadingZero) {
 double Val(const QString& text) {
   int i = 0;
   const int n = text.size();
-  auto skipBlanks = [&] {
-    while (i < n && isBlank(text[i])) ++i;
-  };
-  skipBlanks();
-  bool negative = false;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  double value = 0;
+  while (i < n && isBlank(text[i])) ++i;
+  // The number's characters are gathered and converted once, so a decimal text gives the
+  // nearest double ("0.3125" is exact), as summing digit by digit would not.
+  std::string number;
+  if (i < n && (text[i] == u'+' || text[i] == u'-'))
+    number += static_cast<char>(text[i++].unicode());
   bool digits = false;
-  for (; i < n; ++i) {
-    if (isBlank(text[i])) continue;
-    if (text[i] < u'0' || text[i] > u'9') break;
-    value = value * 10 + (text[i].unicode() - u'0');
-    digits = true;
-  }
-  if (i < n && text[i] == u'.') {
-    ++i;
-    double scale = 0.1;
+  auto takeDigits = [&] {
     for (; i < n; ++i) {
       if (isBlank(text[i])) continue;
       if (text[i] < u'0' || text[i] > u'9') break;
-      value += (text[i].unicode() - u'0') * scale;
-      scale /= 10;
+      number += static_cast<char>(text[i].unicode());
       digits = true;
     }
+  };
+  takeDigits();
+  if (i < n && text[i] == u'.') {
+    ++i;
+    number += '.';
+    takeDigits();
   }
   if (!digits) return 0;
-  return negative ? -value : value;
+  // from_chars reads "." whatever the locale; it takes no "+".
+  const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(first, number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Too many digits for a double: beyond its range when there is a whole part, else 0.
+    const std::string whole(first, std::find(first, end, '.'));
+    const bool large = whole.find_first_not_of("0-") != std::string::npos;
+    value = large ? HUGE_VAL : 0;
+    if (number.front() == '-') value = -value;
+  }
+  return value;
 }
 
 int64_t roundHalfEven(double value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/lang/numeric.h"
 
 using namespace lang;
@@ -14,6 +16,10 @@ TEST(Val, ReadsTheNumberAtTheStart) {
       {" - 4", -4}, {"0x1F", 0}, {"9999", 9999},
   };
   for (const Row& r : rows) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(r.text)), r.value) << r.text;
+  // The nearest double of the decimal text, not a sum of digit steps.
+  EXPECT_EQ(Val("0.3125") * 1000, 312.5);
+  EXPECT_EQ(Val("-" + QString(400, u'9')), -HUGE_VAL);
+  EXPECT_EQ(Val("0." + QString(400, u'0') + "1"), 0.0);
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
