@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/simplecontrols.h"
 #include "platform/lang/error.h"
 
 namespace forms {
@@ -263,6 +265,40 @@ void Form::onActivated() {
 }
 
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
+
+Form* formOf(const QWidget* widget) {
+  if (!widget) return nullptr;
+  auto* w = qobject_cast<FormWindow*>(widget->window());
+  return w ? w->form() : nullptr;
+}
+
+void Form::setDefaultButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != defaultOwner_) return;
+  if (button && defaultOwner_ && defaultOwner_ != owner) defaultOwner_->setDefault(false);
+  defaultButton_ = button;
+  defaultOwner_ = button ? owner : nullptr;
+}
+
+void Form::setCancelButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != cancelOwner_) return;
+  if (button && cancelOwner_ && cancelOwner_ != owner) cancelOwner_->setCancel(false);
+  cancelButton_ = button;
+  cancelOwner_ = button ? owner : nullptr;
+}
+
+bool Form::onDialogKey(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter && event->key() != Qt::Key_Escape) return false;
+  QWidget* target = enter ? defaultButton_.data() : cancelButton_.data();
+  // Enter on a focused button presses that button.
+  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); enter && focused)
+    target = focused;
+  auto* button = qobject_cast<QPushButton*>(target);
+  if (!button || !button->isVisible()) return false;
+  if (button->isEnabled()) button->click();
+  return true;
+}
 
 bool Form::onKey(QKeyEvent* event, bool press) {
   if (!KeyPreview) return false;

@@ -17,6 +17,7 @@ namespace forms {
 
 class Menu;
 class FormWindow;
+class CommandButton;
 
 enum FormShow : int { vbModeless = 0, vbModal = 1 };
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
@@ -76,6 +77,11 @@ class Form : public Container {
   void setBorderStyle(int style);
   bool KeyPreview = false;
 
+  // The buttons that answer Enter and Esc (null for none); the button passed as `owner`
+  // gives up its role when another one takes it.
+  void setDefaultButton(QWidget* button, CommandButton* owner);
+  void setCancelButton(QWidget* button, CommandButton* owner);
+
   // Shows a menu's items at the pointer.
   void PopupMenu(Menu& menu);
   void SetFocus();
@@ -102,6 +108,8 @@ class Form : public Container {
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
   bool onKey(QKeyEvent* event, bool press);
+  // Enter and Esc for the default and cancel buttons; true when a button took the key.
+  bool onDialogKey(QKeyEvent* event);
 
  private:
   double frameExtraX() const;
@@ -122,7 +130,12 @@ class Form : public Container {
   int mousePointer_ = 0;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
+  QPointer<QWidget> defaultButton_, cancelButton_;
+  CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };
+
+// The form whose window holds a widget (null when none does).
+Form* formOf(const QWidget* widget);
 
 // Tests act on a modal form through this hook: it runs when a modal form is shown, in place
 // of the form's own event loop; a form still visible afterwards is hidden.
