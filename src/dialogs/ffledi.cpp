@@ -18,13 +18,17 @@ FFLEdi::FFLEdi(Shared& shared, std::function<void()> rebuildFilterBox)
   List1.create(*this, 60, 60, 3255, 3390);
   List2.create(*this, 0, 0, 0, 0, false, false);
   List3.create(*this, 0, 0, 0, 0, false, false);
-  Label1.create(*this, 3495, 330, 2550, 375);
-  Label2.create(*this, 3495, 750, 2550, 1125);
+  Frame1.create(*this, 3375, 60, 2790, 1950, QStringLiteral("フィルタデータ"));
+  Label1.create(Frame1, 120, 300, 2550, 375);
+  Label2.create(Frame1, 120, 720, 2550, 1125);
   Label2.setWordWrap(true);
   Command1.create(*this, 3375, 2130, 1365, 435, QStringLiteral("削除"));
   Command2.create(*this, 4800, 2130, 1365, 435, QStringLiteral("オールデリート"));
   Command3.create(*this, 3375, 2955, 1365, 435, QStringLiteral("OK"));
   Command4.create(*this, 4800, 2955, 1365, 435, QStringLiteral("キャンセル"));
+  // OK answers Enter, as in every dialog of the program.
+  Command3.setDefault(true);
+  Command4.setCancel(true);
   List1.Click = [this] { List1_Click(); };
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };

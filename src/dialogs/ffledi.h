@@ -5,6 +5,7 @@
 
 #include "core/shared.h"
 #include "platform/forms/form.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/simplecontrols.h"
@@ -24,6 +25,7 @@ class FFLEdi : public forms::Form {
   void Command4_Click();
 
   forms::ListBox List1, List2, List3;
+  forms::Frame Frame1;
   forms::Label Label1, Label2;
   forms::CommandButton Command1, Command2, Command3, Command4;
 

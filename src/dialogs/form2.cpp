@@ -31,6 +31,8 @@ Form2::Form2(MainForm& main) : main_(main) {
                     QString::fromUtf8(b.caption));
     left += kButtonWidth;
   }
+  Command1.setDefault(true);
+  Command2.setCancel(true);
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };

@@ -1,5 +1,7 @@
 #include "dialogs/vrform.h"
 
+#include <QImage>
+
 #include "platform/gdi/loader.h"
 #include "platform/lang/error.h"
 #include "platform/os/appfolder.h"
@@ -16,7 +18,13 @@ VrForm::VrForm() {
   // The labels take no clicks of their own: a click on them reaches the picture beneath.
   Label2.create(Surface, 240, 2760, 4200, 330, QStringLiteral("Quor"));
   Label3.create(Surface, 240, 3090, 4200, 330, QStringLiteral("Version " QUOR_VERSION));
+  Image1.create(Surface, 5490, 2700, 480, 480);
+  Image1.setStretch(true);
+  // The program's own 32 x 32 icon, part of the window's design.
+  Image1.setPicture(gdi::Picture::fromImage(
+      QImage(os::programFolderHost() + QStringLiteral("/images/quor.png")), gdi::picIcon));
   Surface.Click = [this] { Form_Click(); };
+  Image1.Click = [this] { Image1_Click(); };
 }
 
 void VrForm::Form_Load() {
@@ -28,5 +36,6 @@ void VrForm::Form_Load() {
 }
 
 void VrForm::Form_Click() { Unload(); }
+void VrForm::Image1_Click() { Unload(); }
 
 }  // namespace quor

@@ -72,6 +72,10 @@ TEST_F(AboutTest, WithoutItsPictureItStillOpensAndClosesByAClick) {
     QTest::mouseClick(about.Label2.widget(), Qt::LeftButton, {}, QPoint(3, 3));
   }));
   EXPECT_TRUE(empty);
+  // The icon closes it as well.
+  EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
+    QTest::mouseClick(about.Image1.widget(), Qt::LeftButton, {}, QPoint(3, 3));
+  }));
   // The tray menu's command opens the same box.
   forms::setModalHook([&](forms::Form& form) {
     EXPECT_NE(dynamic_cast<quor::VrForm*>(&form), nullptr);
