@@ -65,6 +65,7 @@ void Form1::wireEvents() {
   AddO.Click = [this] { AddO_Click(); };
   CallO.Click = [this] { CallO_Click(); };
   FiltEdi.Click = [this] { FiltEdi_Click(); };
+  OptionS.Click = [this] { OptionS_Click(); };
   ver.Click = [this] { ver_Click(); };
   VrIOnfo.Click = [this] { VrIOnfo_Click(); };
 }

@@ -95,6 +95,9 @@ class Form1 : public MainForm {
   // Filter dialogs (filterdialogs.cpp).
   void FiltEdi_Click();
 
+  // Options dialog (options.cpp).
+  void OptionS_Click();
+
   // About box (about.cpp).
   void ver_Click();
   void VrIOnfo_Click();

@@ -263,6 +263,12 @@ Qt::WindowFlags flagsOfStyle(int style) {
 
 }  // namespace
 
+void Form::setFont(const QString& family, double pointSize) {
+  QFont font(family);
+  font.setPointSizeF(pointSize);
+  window_->setFont(font);
+}
+
 void Form::setBorderStyle(int style) {
   if (style < bsNone || style > bsSizableToolWindow) throw lang::Error(lang::errInvalidProperty);
   borderStyle_ = style;

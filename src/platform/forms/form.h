@@ -81,6 +81,8 @@ class Form : public Container {
   int MousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
   void setIcon(const QIcon& icon);
+  // The design font of the form, which its controls take unless they set their own.
+  void setFont(const QString& family, double pointSize);
   QIcon Icon() const;
   // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed and 5 sizable tool window
   // (small caption bar with only a close box); other values are error 380.
