@@ -46,7 +46,7 @@ class Form1 : public MainForm {
   void exi_Click();
   void exit_Click();
   void Dexit_Click();
-  // What the settings file holds at this moment.
+  // What the settings file holds at this moment (settingsstate.cpp).
   SettingsRecord currentSettings() const;
 
   // Task tray (tray.cpp).
