@@ -119,6 +119,24 @@ QString CStrSingle(float value) {
 
 QString formatFixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
+namespace {
+// The characters that end a word for the proper case: blank, tab, line feed, vertical tab,
+// form feed, carriage return, NUL and the full-width blank; no other space.
+bool endsWord(QChar c) {
+  switch (c.unicode()) {
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\0':
+    case 0x3000: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
 QString StrConvProper(const QString& text) {
   QString out = text.toLower();
   bool start = true;
@@ -127,7 +145,7 @@ QString StrConvProper(const QString& text) {
       if (start) c = c.toUpper();
       start = false;
     } else {
-      start = c.isSpace() || c == u'\0';
+      start = endsWord(c);
     }
   }
   return out;

@@ -47,6 +47,9 @@ TEST(NumberText, StrAndCStrForms) {
   EXPECT_EQ(CStrSingle(0.1f), "0.1");
   EXPECT_EQ(CStrSingle(1234.567f), "1234.567");
   EXPECT_EQ(StrConvProper("hello WORLD.jpg"), "Hello World.jpg");
+  EXPECT_EQ(StrConvProper("*.MY DOC"), "*.my Doc");
+  EXPECT_EQ(StrConvProper(QString::fromUtf8("a\tb\vc\u3000d\u00a0e")),
+            QString::fromUtf8("A\tB\vC\u3000D\u00a0e"));  // no break space joins
 }
 
 TEST(CInt, SixteenBitsWithOverflowAndItsClamp) {
