@@ -64,6 +64,7 @@ void Form1::wireEvents() {
   Re.Click = [this] { Re_Click(); };
   AddO.Click = [this] { AddO_Click(); };
   CallO.Click = [this] { CallO_Click(); };
+  FiltSet.Click = [this] { FiltSet_Click(); };
   FiltEdi.Click = [this] { FiltEdi_Click(); };
   OptionS.Click = [this] { OptionS_Click(); };
   ver.Click = [this] { ver_Click(); };

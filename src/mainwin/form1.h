@@ -94,6 +94,7 @@ class Form1 : public MainForm {
   void CallO_Click();
 
   // Filter dialogs (filterdialogs.cpp).
+  void FiltSet_Click();
   void FiltEdi_Click();
 
   // Options dialog (options.cpp).
