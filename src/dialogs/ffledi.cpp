@@ -15,6 +15,7 @@ FFLEdi::FFLEdi(Shared& shared, std::function<void()> rebuildFilterBox)
   setCaption(QStringLiteral("追加フィルターの整理"));
   setDesignClientSize(6225, 3510);
   setBorderStyle(forms::bsFixedDialog);
+  setFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
   List1.create(*this, 60, 60, 3255, 3390);
   List2.create(*this, 0, 0, 0, 0, false, false);
   List3.create(*this, 0, 0, 0, 0, false, false);

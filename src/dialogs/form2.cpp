@@ -15,6 +15,7 @@ Form2::Form2(MainForm& main) : main_(main) {
   setCaption(QStringLiteral("お気に入りパス呼び出し"));
   setDesignClientSize(9855, 3795);
   setBorderStyle(forms::bsFixedDialog);
+  setFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
   List1.create(*this, 0, 0, 9825, 3300);
   List1.setFont(QStringLiteral("ＭＳ Ｐゴシック"), 18, true);
   struct {

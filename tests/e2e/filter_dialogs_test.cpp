@@ -1,0 +1,75 @@
+// The real program's filter dialogs, driven by real keys and clicks; the filter file written
+// at exit is the proof.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "dialog_driving.h"
+
+namespace {
+
+using namespace e2e;
+
+const QString kRegistration = QStringLiteral("ファイルフィルター新規登録ﾀﾞｲｱﾛｸﾞ");
+const QString kOrganiser = QStringLiteral("追加フィルターの整理");
+
+class FilterDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString root = root_.path();
+    writeFile(root + "/c/pics/a.jpg", "x");
+    writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+    writeFile(root + "/home/imvsys.ini", "LastPath=c:\\pics\r\nLastFilter=14\r\n");
+    writeFile(root + "/home/Viv011.vaf",
+              "\"One\",\"*.a\",1,\"Two\",\"*.b\",2,\"Three\",\"*.c\",1,");
+  }
+  bool start() {
+    if (!quor_.start("c=" + root_.path() + "/c")) return false;
+    QThread::msleep(2500);
+    return true;
+  }
+  QByteArray filterFile() const { return readFile(root_.path() + "/home/Viv011.vaf"); }
+
+  QTemporaryDir root_;
+  QuorSession quor_{root_};
+};
+
+}  // namespace
+
+TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletesOne) {
+  ASSERT_TRUE(start()) << quor_.output().toStdString();
+  quor_.key("ctrl+a");
+  QString dialog = waitForWindow(kRegistration);
+  ASSERT_FALSE(dialog.isEmpty());
+  clickIn(dialog, 140, 16);  // the name
+  typeIn(dialog, "Photos");
+  clickIn(dialog, 168, 66);  // the pattern
+  typeIn(dialog, "*.jpg");
+  clickIn(dialog, 178, 94);  // 追加
+  clickIn(dialog, 358, 70);  // the reading mode: up to ピクチャー
+  keysIn(dialog, {"Up", "Return"});
+  keysIn(dialog, {"Return"});  // OK
+  ASSERT_TRUE(waitForNoWindow(kRegistration));
+  ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
+  EXPECT_TRUE(
+      filterFile().startsWith("\"One\",\"*.a\",1,\"Two\",\"*.b\",2,\"Three\",\"*.c\",1,"
+                              "\"Photos\",\"*.JPG;*.jpg;*.jpg\",0,,,,"))
+      << filterFile().left(120).toStdString();
+
+  // The organiser: the second of the four goes, the rest are written back as texts.
+  ASSERT_TRUE(start()) << quor_.output().toStdString();
+  quor_.key("ctrl+f");
+  dialog = waitForWindow(kOrganiser);
+  ASSERT_FALSE(dialog.isEmpty());
+  clickIn(dialog, 60, 24);    // "Two"
+  clickIn(dialog, 270, 156);  // 削除
+  clickIn(dialog, 270, 211);  // OK
+  ASSERT_TRUE(waitForNoWindow(kOrganiser));
+  ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
+  QByteArray expected =
+      "\"One\",\"*.a\",\"1\",\"Three\",\"*.c\",\"1\","
+      "\"Photos\",\"*.JPG;*.jpg;*.jpg\",\"0\",";
+  for (int i = 9; i < 3000; ++i) expected += "\"\",";
+  EXPECT_EQ(filterFile(), expected);
+}
