@@ -15,9 +15,12 @@ VrForm::VrForm() {
   setDesignClientSize(6000, 3555);
   Surface.create(*this, 0, 0, 6000, 3555);
   Surface.setBorderStyle(0);
+  Surface.setBackColor(Qt::black);
   // The labels take no clicks of their own: a click on them reaches the picture beneath.
   Label2.create(Surface, 240, 2760, 4200, 330, QStringLiteral("Quor"));
   Label3.create(Surface, 240, 3090, 4200, 330, QStringLiteral("Version " QUOR_VERSION));
+  Label2.setForeColor(Qt::white);
+  Label3.setForeColor(Qt::white);
   Image1.create(Surface, 5490, 2700, 480, 480);
   Image1.setStretch(true);
   // The program's own 32 x 32 icon, part of the window's design.

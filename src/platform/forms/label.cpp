@@ -1,6 +1,7 @@
 #include "platform/forms/label.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace forms {
 
@@ -38,6 +39,12 @@ void Label::fitToText() {
   const QSize hint = label()->sizeHint();
   Control::setWidth(hint.width() / container()->pixelsPerUnitX());
   Control::setHeight(hint.height() / container()->pixelsPerUnitY());
+}
+
+void Label::setForeColor(const QColor& c) {
+  QPalette pal = label()->palette();
+  pal.setColor(QPalette::WindowText, c);
+  label()->setPalette(pal);
 }
 
 }  // namespace forms

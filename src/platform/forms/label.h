@@ -17,6 +17,7 @@ class Label : public Control {
   bool AutoSize() const { return autoSize_; }
   void setAutoSize(bool on);
   void setWordWrap(bool on);
+  void setForeColor(const QColor& c);
   std::function<void()> Change;
 
  private:
