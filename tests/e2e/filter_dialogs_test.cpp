@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "dialog_driving.h"
@@ -29,6 +30,27 @@ class FilterDialogs : public ::testing::Test {
     QThread::msleep(2500);
     return true;
   }
+  // Drags a file from a window of its own onto a point of `target` with real pointer events.
+  bool dropFile(const QString& hostPath, const QString& target, int x, int y) {
+    writeFile(hostPath, "x");
+    QProcess source;
+    source.start(QStringLiteral(QUOR_DRAGSOURCE), {hostPath});
+    const QString window = waitForWindow("quor-test-dragsource");
+    if (window.isEmpty()) return false;
+    xdotool({"mousemove", "--window", window, "60", "40"});
+    xdotool({"mousedown", "1"});
+    QThread::msleep(300);
+    for (int step = 1; step <= 5; ++step) {
+      xdotool({"mousemove", "--window", target, QString::number(x - 50 + 10 * step),
+               QString::number(y)});
+      QThread::msleep(150);
+    }
+    xdotool({"mouseup", "1"});
+    QThread::msleep(800);
+    source.kill();
+    source.waitForFinished(3000);
+    return true;
+  }
   QByteArray filterFile() const { return readFile(root_.path() + "/home/Viv011.vaf"); }
 
   QTemporaryDir root_;
@@ -47,6 +69,9 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
   clickIn(dialog, 168, 66);  // the pattern
   typeIn(dialog, "*.jpg");
   clickIn(dialog, 178, 94);  // 追加
+  // A file dragged from a file manager onto the drop area proposes its extension.
+  ASSERT_TRUE(dropFile(root_.path() + "/c/pics.old/IMAGE.Png", dialog, 216, 197));
+  clickIn(dialog, 178, 94);  // 追加
   clickIn(dialog, 358, 70);  // the reading mode: up to ピクチャー
   keysIn(dialog, {"Up", "Return"});
   keysIn(dialog, {"Return"});  // OK
@@ -54,7 +79,7 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
   ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
   EXPECT_TRUE(
       filterFile().startsWith("\"One\",\"*.a\",1,\"Two\",\"*.b\",2,\"Three\",\"*.c\",1,"
-                              "\"Photos\",\"*.JPG;*.jpg;*.jpg\",0,,,,"))
+                              "\"Photos\",\"*.JPG;*.jpg;*.jpg;*.PNG;*.png;*.png\",0,,,,"))
       << filterFile().left(120).toStdString();
 
   // The organiser: the second of the four goes, the rest are written back as texts.
@@ -69,7 +94,7 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
   ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
   QByteArray expected =
       "\"One\",\"*.a\",\"1\",\"Three\",\"*.c\",\"1\","
-      "\"Photos\",\"*.JPG;*.jpg;*.jpg\",\"0\",";
+      "\"Photos\",\"*.JPG;*.jpg;*.jpg;*.PNG;*.png;*.png\",\"0\",";
   for (int i = 9; i < 3000; ++i) expected += "\"\",";
   EXPECT_EQ(filterFile(), expected);
 }
