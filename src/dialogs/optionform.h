@@ -67,6 +67,8 @@ class OptionForm : public forms::Form {
   void loadPluginFolder();
   // Points the folder lists at a folder; false when it cannot be shown.
   bool showFolder(const QString& folder);
+  // Tells why OK was refused and puts the focus in the box at fault.
+  void refuse(const QString& message, forms::ComboBox& box);
   void applyChecks();
   void storePluginFolder();
 

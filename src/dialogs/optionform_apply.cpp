@@ -9,21 +9,19 @@
 
 namespace quor {
 
+void OptionForm::refuse(const QString& message, forms::ComboBox& box) {
+  forms::MsgBox(message, forms::vbOKOnly, main_.shared.AppTitle);
+  box.SetFocus();
+}
+
 void OptionForm::Command4_Click() {
   const std::optional<int> interval = intervalMilliseconds(Combo1.Text());
-  if (!interval) {
-    forms::MsgBox(QStringLiteral("スライドショーの間隔には0.1秒以上の値が必要です"),
-                  forms::vbOKOnly, main_.shared.AppTitle);
-    Combo1.SetFocus();
-    return;
-  }
+  if (!interval)
+    return refuse(QStringLiteral("スライドショーの間隔には0.1秒以上の値が必要です"), Combo1);
   const std::optional<double> size = textSizePoints(Combo2.Text());
-  if (!size) {
-    forms::MsgBox(QStringLiteral("テキスト全画面表示時の標準文字サイズは4ポイント以上必要です"),
-                  forms::vbOKOnly, main_.shared.AppTitle);
-    Combo2.SetFocus();
-    return;
-  }
+  if (!size)
+    return refuse(QStringLiteral("テキスト全画面表示時の標準文字サイズは4ポイント以上必要です"),
+                  Combo2);
   main_.SetAutoPD.setChecked(false);
   main_.ZenHi.setChecked(false);
   if (Option2.Value())

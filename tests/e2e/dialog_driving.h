@@ -81,6 +81,14 @@ inline QString settingsValue(const QByteArray& file, const QString& key) {
   return QStringLiteral("<none>");
 }
 
+// Starts the program on drive c: of the test's folder and waits out the start-up timer's
+// refresh, so that input goes to a settled window.
+inline bool startSettled(QuorSession& quor, const QString& root) {
+  if (!quor.start("c=" + root + "/c")) return false;
+  QThread::msleep(2500);
+  return true;
+}
+
 // Ends the program with a confirmed exit; false when it did not end.
 inline bool endConfirmed(QuorSession& quor) {
   quor.key("ctrl+x");

@@ -23,11 +23,7 @@ class FavouritesAndAbout : public ::testing::Test {
     writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
     writeFile(root + "/home/imvsys.ini", "LastPath=c:\\a\r\nLastFilter=14\r\n");
   }
-  bool start() {
-    if (!quor_.start("c=" + root_.path() + "/c")) return false;
-    QThread::msleep(2500);
-    return true;
-  }
+  bool start() { return startSettled(quor_, root_.path()); }
   void typeInPathBox(const QString& text) {
     quor_.click(100, 34);
     quor_.key("End");

@@ -25,11 +25,7 @@ class FilterDialogs : public ::testing::Test {
     writeFile(root + "/home/Viv011.vaf",
               "\"One\",\"*.a\",1,\"Two\",\"*.b\",2,\"Three\",\"*.c\",1,");
   }
-  bool start() {
-    if (!quor_.start("c=" + root_.path() + "/c")) return false;
-    QThread::msleep(2500);
-    return true;
-  }
+  bool start() { return startSettled(quor_, root_.path()); }
   // Drags a file from a window of its own onto a point of `target` with real pointer events.
   bool dropFile(const QString& hostPath, const QString& target, int x, int y) {
     writeFile(hostPath, "x");

@@ -40,11 +40,7 @@ class OptionsDialog : public ::testing::Test {
     writeFile(root + "/home/imvsys.ini", "LastPath=c:\\pics\r\nLastFilter=1\r\nLastFileList=0\r\n");
     writeFile(root + "/config/Quor/registry.ini", "[Quor\\SusiePlugin]\nPath=c:\\plugins\\old\n");
   }
-  bool start() {
-    if (!quor_.start("c=" + root_.path() + "/c")) return false;
-    QThread::msleep(2500);  // the start-up timer's refresh comes first
-    return true;
-  }
+  bool start() { return startSettled(quor_, root_.path()); }
   QString openOptions() {
     quor_.key("ctrl+o");
     return waitForWindow("Quor-Option");
