@@ -73,7 +73,6 @@ class OptionForm : public forms::Form {
   void storePluginFolder();
 
   MainForm& main_;
-  bool fallingBack_ = false;  // the drive list is falling back to another drive
 };
 
 }  // namespace quor

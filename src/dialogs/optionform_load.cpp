@@ -81,11 +81,10 @@ void OptionForm::R_Change() { Picture1.setBackColor(forms::RGB(R.Value(), G.Valu
 
 void OptionForm::Drive1_Change() {
   if (lang::skipOnFailure([&] { Dir1.setPath(Drive1.Drive().left(3)); })) return;
-  // The second entry, once: a fallback that fails as well leaves the lists as they are.
-  if (fallingBack_ || Drive1.ListCount() < 2 || Drive1.ListIndex() == 1) return;
-  fallingBack_ = true;
+  // The second entry, once: when it fails as well (its own change lands here with entry 1
+  // chosen) the lists stay as they are.
+  if (Drive1.ListCount() < 2 || Drive1.ListIndex() == 1) return;
   lang::skipOnFailure([&] { Drive1.setListIndex(1); });
-  fallingBack_ = false;
 }
 
 void OptionForm::Dir1_Change() {

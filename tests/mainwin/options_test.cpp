@@ -272,3 +272,34 @@ TEST_F(OptionsTest, DefaultsThenCancelChangeOnlyTheColours) {
   after.BackcolorB = before.BackcolorB;
   EXPECT_EQ(after, before);
 }
+
+namespace {
+class OptionsTwoDrivesTest : public MainWindowTest {
+ protected:
+  OptionsTwoDrivesTest() : MainWindowTest("cd") {}
+};
+}  // namespace
+
+TEST_F(OptionsTwoDrivesTest, ADriveThatFailsFallsBackToTheSecondEntryOnce) {
+  drives_.mkdir(u'c', "susie");
+  drives_.mkdir(u'd', "sub");
+  window();
+  os::SaveSetting("Quor", "SusiePlugin", "Path", "c:\\susie");
+  forms::setModalHook([&](forms::Form& form) {
+    auto& d = static_cast<quor::OptionForm&>(form);
+    ASSERT_EQ(d.Drive1.List(1).left(2), "d:");
+    // The drive in the list goes away under it: the second entry takes over, silently.
+    QDir(drives_.host(u'c')).removeRecursively();
+    d.Drive1_Change();
+    EXPECT_EQ(d.Drive1.ListIndex(), 1);
+    EXPECT_EQ(d.Dir1.Path().left(3), "d:\\");
+    // When the second entry fails as well the lists stay as they are; nothing loops.
+    QDir(drives_.host(u'd')).removeRecursively();
+    d.Drive1_Change();
+    EXPECT_EQ(d.Drive1.ListIndex(), 1);
+    d.Command5_Click();
+  });
+  window().OptionS_Click();
+  forms::setModalHook(nullptr);
+  EXPECT_TRUE(script_.messages().isEmpty());
+}
