@@ -45,17 +45,30 @@ TEST_F(FavouritesAndAbout, FavouritesAreAddedReorderedCalledAndSaved) {
   ASSERT_TRUE(answerMessage());  // Yes
   typeInPathBox("c:\\b");
   ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\b"));
-  quor_.key("F1");
-  ASSERT_TRUE(answerMessage());
+  for (int twice = 0; twice < 2; ++twice) {
+    quor_.key("F1");
+    ASSERT_TRUE(answerMessage());
+  }
 
+  // The list rows are 26 pixels high; the buttons stand in one row below it.
   quor_.key("F2");
   const QString dialog = waitForWindow(kFavourites);
   ASSERT_FALSE(dialog.isEmpty());
-  clickIn(dialog, 100, 16);   // c:\a, the first added
+  clickIn(dialog, 100, 66);   // the second c:\b
+  clickIn(dialog, 327, 236);  // 削除: c:\a is selected after it
+  clickIn(dialog, 458, 236);  // ↑ on the first: refused with a message
+  ASSERT_TRUE(answerMessage());
   clickIn(dialog, 589, 236);  // ↓
   clickIn(dialog, 65, 236);   // OK: goes to the selected one, now second
   ASSERT_TRUE(waitForNoWindow(kFavourites));
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\a"));
+
+  // Called up again and closed with Esc: it goes nowhere.
+  quor_.key("F2");
+  ASSERT_FALSE(waitForWindow(kFavourites).isEmpty());
+  keysIn(waitForWindow(kFavourites), {"Escape"});
+  ASSERT_TRUE(waitForNoWindow(kFavourites));
+  EXPECT_EQ(quor_.caption(), "Quor - c:\\a");
 
   ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
   const QByteArray settings = readFile(root_.path() + "/home/imvsys.ini");

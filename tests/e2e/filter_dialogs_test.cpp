@@ -68,6 +68,13 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
   // A file dragged from a file manager onto the drop area proposes its extension.
   ASSERT_TRUE(dropFile(root_.path() + "/c/pics.old/IMAGE.Png", dialog, 216, 197));
   clickIn(dialog, 178, 94);  // 追加
+  // A pattern added by mistake is taken out again (list rows are 13 pixels high).
+  clickIn(dialog, 168, 66);
+  keysIn(dialog, {"End", "shift+Home", "BackSpace"});
+  typeIn(dialog, "*.tmp");
+  clickIn(dialog, 178, 94);  // 追加
+  clickIn(dialog, 60, 89);   // "*.tmp", the third
+  clickIn(dialog, 226, 94);  // 削除
   clickIn(dialog, 358, 70);  // the reading mode: up to ピクチャー
   keysIn(dialog, {"Up", "Return"});
   keysIn(dialog, {"Return"});  // OK
@@ -78,8 +85,15 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
                               "\"Photos\",\"*.JPG;*.jpg;*.jpg;*.PNG;*.png;*.png\",0,,,,"))
       << filterFile().left(120).toStdString();
 
-  // The organiser: the second of the four goes, the rest are written back as texts.
+  // The organiser: deleting all and cancelling keeps them; then the second of the four goes
+  // and the rest are written back as texts.
   ASSERT_TRUE(start()) << quor_.output().toStdString();
+  quor_.key("ctrl+f");
+  dialog = waitForWindow(kOrganiser);
+  ASSERT_FALSE(dialog.isEmpty());
+  clickIn(dialog, 365, 156);  // オールデリート
+  clickIn(dialog, 365, 211);  // キャンセル
+  ASSERT_TRUE(waitForNoWindow(kOrganiser));
   quor_.key("ctrl+f");
   dialog = waitForWindow(kOrganiser);
   ASSERT_FALSE(dialog.isEmpty());
