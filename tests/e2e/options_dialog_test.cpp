@@ -18,7 +18,8 @@ QPoint onPage(int x, int y) { return {kPageX + x, kPageY + y}; }
 const QPoint kTab[] = {{40, 12}, {140, 12}, {245, 12}, {360, 12}};
 const QPoint kCheck11 = onPage(16, 18);  // audio: play on selection
 const QPoint kCheck4 = onPage(30, 58);   // files: hidden files
-const QPoint kOption3 = onPage(30, 92);  // full screen: keep the ratio
+const QPoint kOption3 = onPage(30, 92);
+const QPoint kShowAll = onPage(74, 120);  // files: すべて表示  // full screen: keep the ratio
 const QPoint kCombo1 = onPage(316, 30), kCombo2 = onPage(316, 64);
 const QPoint kSliderR = onPage(120, 45), kSliderG = onPage(120, 81), kSliderB = onPage(120, 117);
 const QPoint kSwatch = onPage(203, 13);
@@ -125,7 +126,15 @@ TEST_F(OptionsDialog, OkAppliesTheSettingsTheyAreSavedAndComeBack) {
   EXPECT_EQ(grab(dialog).pixel(kSwatch), qRgb(0, 0, 0));
   keysIn(dialog, {"Escape"});
   ASSERT_TRUE(waitForNoWindow("Quor-Option"));
+  // "すべて表示" turns on system files too.
+  dialog = openOptions();
+  ASSERT_FALSE(dialog.isEmpty());
+  click(dialog, kTab[2]);
+  click(dialog, kShowAll);
+  click(dialog, kOk);  // Return would press the focused button again
+  ASSERT_TRUE(waitForNoWindow("Quor-Option"));
   ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
+  EXPECT_EQ(value("System"), "1");
   EXPECT_EQ(value("BackcolorG"), " 0");
   for (const char* key : {"SlideShowTimer", "StrSize", "Hide", "SetAutoH", "AutoPlay", "LastPath"})
     EXPECT_EQ(value(key), settingsValue(saved, key).toStdString()) << key;
