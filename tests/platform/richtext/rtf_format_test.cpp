@@ -124,3 +124,13 @@ TEST(RtfFormat, ThousandsOfMissingFontsShareAFormat) {
   EXPECT_EQ(familyOf(formatOf(doc, "w2999")), "Base Sans");
   EXPECT_LT(doc.allFormats().size(), 400);
 }
+
+// A document is read for a limited time: what was read by then shows, nothing after it.
+TEST(RtfFormat, ReadingStopsWhenTheTimeIsUp) {
+  const QByteArray rtf = "{\\rtf1\\ansi first\\par second}";
+  QTextDocument doc;
+  ASSERT_TRUE(richtext::loadRtf(doc, rtf, base(), 0));
+  EXPECT_EQ(doc.toPlainText(), "");
+  ASSERT_TRUE(richtext::loadRtf(doc, rtf, base()));
+  EXPECT_EQ(doc.toPlainText(), "first\nsecond");
+}
