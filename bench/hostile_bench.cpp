@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -117,6 +120,19 @@ void loadRtf(const QByteArray& rtf) {
   richtext::loadRtf(doc, rtf, richtext::BaseFormat());
 }
 
+// The same, then shown in a text box of the preview's size and laid out whole.
+void showRtf(const QByteArray& rtf) {
+  auto* doc = new QTextDocument;
+  richtext::loadRtf(*doc, rtf, richtext::BaseFormat());
+  QTextEdit box;
+  box.resize(800, 600);
+  doc->setParent(&box);
+  box.setDocument(doc);
+  box.show();
+  (void)doc->documentLayout()->documentSize();
+  QCoreApplication::processEvents();
+}
+
 QByteArray paragraphs(int count) {
   QByteArray body;
   for (int i = 0; i < count; ++i) body += "\\par ";
@@ -177,10 +193,13 @@ QUOR_BENCH(hostile_pictures) {
 
 QUOR_BENCH(hostile_richtext) {
   measureInChild("RTF of 200,000 paragraphs", [] { loadRtf(paragraphs(200000)); });
+  measureInChild("RTF of 200,000 paragraphs, shown", [] { showRtf(paragraphs(200000)); });
   measureInChild("RTF of 32,000 fonts", [] { loadRtf(fonts(32000, false)); });
+  measureInChild("RTF of 32,000 fonts, shown", [] { showRtf(fonts(32000, false)); });
   const QByteArray named = fonts(4000, true);
   bench::report(QStringLiteral("(RTF of 4000 font names: %1 KB)").arg(named.size() / 1024), 0, "");
   measureInChild("RTF of 4,000 font names", [&] { loadRtf(named); });
+  measureInChild("RTF of 4,000 font names, shown", [&] { showRtf(named); });
   measureInChild("RTF holding the metafile of 4600 ellipses",
                  [] { loadRtf(metafileInRtf(ellipses(4600, QRect(0, 0, 10000, 10000)))); });
 }

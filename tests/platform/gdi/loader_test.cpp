@@ -198,11 +198,19 @@ TEST(PictureLoader, SmallFilesClaimingHugePicturesAreRefused) {
     b[sof + 6] = b[sof + 8] = char(side & 0xFF);
     return b;
   };
+  auto bmpOf = [](int side) {  // a header alone: no pixel rows follow
+    QByteArray b = bmp().left(54);
+    for (int at : {18, 22}) {
+      b[at] = char(side & 0xFF), b[at + 1] = char(side >> 8), b[at + 2] = b[at + 3] = 0;
+    }
+    return b;
+  };
   struct Case {
     const char* what;
     QByteArray bytes;
     QSize size;  // empty: refused
   } cases[] = {
+      {"54-byte BMP of 16384 x 16384", bmpOf(16384), {}},
       {"GIF of 16000 x 16000", gifOf(16000), {}},
       {"JPEG of 16000 x 16000", jpegOf(16000), {}},
       {"GIF of 1000 x 1000", gifOf(1000), {1000, 1000}},
