@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/lang/error.h"
@@ -34,8 +35,10 @@ int openForReading(const QString& host) {
 }
 
 QByteArray readAllFrom(int fd, off_t sizeHint) {
+  // The size is only a hint (files of /proc say 0, or terabytes), so little is reserved.
+  constexpr off_t kMaxReserve = off_t(64) << 20;
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(sizeHint));
+  bytes.reserve(static_cast<qsizetype>(std::clamp<off_t>(sizeHint, 0, kMaxReserve)));
   char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
