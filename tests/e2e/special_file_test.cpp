@@ -16,6 +16,14 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Dark pixels of the text preview's first line.
+int textPixels(const QImage& shot) {
+  int n = 0;
+  for (int y = 140; y < 156 && y < shot.height(); ++y)
+    for (int x = 4; x < 200 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
+  return n;
+}
+
 QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
 }  // namespace
@@ -34,6 +42,19 @@ TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   EXPECT_EQ(quor.caption(), "Quor - c:\\spec");
   QThread::msleep(1500);  // the restored file is previewed, then the folder's first one
+
+  // A click on the FIFO's row of the file list: nothing is previewed; a click on the text
+  // file's row shows its text, so the window went on answering.
+  quor.click(340, 64);
+  QThread::msleep(800);
+  const QImage onFifo = quor.screenshot();
+  quor.click(340, 52);
+  QThread::msleep(800);
+  const QImage onText = quor.screenshot();
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    onFifo.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/fifo_selected.png");
+  EXPECT_EQ(textPixels(onFifo), 0);
+  EXPECT_GT(textPixels(onText), 20);
 
   // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
   // the selected file.
