@@ -176,7 +176,7 @@ Player::Player(const Document& doc, const Layout& layout, QPainter& painter, con
 Player::~Player() { p_.restore(); }
 
 void Player::run(int maxMilliseconds) {
-  // The clock is read once per batch of records; a single record draws at most one shape.
+  // The clock is read once per batch of records; one record draws one shape or bitmap.
   constexpr size_t kBatch = 32;
   const QDeadlineTimer deadline(maxMilliseconds);
   size_t played = 0;
