@@ -50,9 +50,13 @@ gdi::Picture SpiToPic(const void* info, size_t infoBytes, const void* bits, size
   gdi::BitmapInfoHeader header;
   std::memcpy(&header, info, sizeof header);
   if (!acceptedDepth(header.bitCount)) return {};
-  const int64_t pixelBytes = std::llabs(static_cast<int64_t>(header.height) *
-                                        gdi::dibRowSize(header.width, header.bitCount));
-  if (!readable(bits, pixelBytes, bitsBytes)) return {};
+  int64_t pixelBytes = 0;
+  // A header may declare more bytes than a 64-bit count holds: such a block is never there.
+  if (__builtin_mul_overflow(std::llabs(header.height),
+                             gdi::dibRowSize(header.width, header.bitCount), &pixelBytes) ||
+      !readable(bits, pixelBytes, bitsBytes)) {
+    return {};
+  }
   if (header.compression != gdi::BI_RGB) return {};
   const int64_t colors = colorCount(header);
   const auto* table = static_cast<const gdi::RgbQuad*>(

@@ -165,6 +165,7 @@ TEST(SpiToPic, DeclaredSizesBeyondTheHandlesGiveNothing) {
       {"colour table beyond the information block", 40, header(2, 1, 8), 40 + 255 * 4, 4, false},
       {"16 colours declared, 15 given", 40, header(2, 1, 8, 0, 16), 40 + 15 * 4, 4, false},
       {"16 colours given whole", 40, header(2, 1, 8, 0, 16), 40 + 16 * 4, 4, true},
+      {"pixel bytes beyond a 64-bit count", 40, header(INT32_MAX, INT32_MAX, 32), 40, 4, false},
   };
   for (const Case& c : cases) {
     HLOCAL info = LocalAlloc(LPTR, c.infoBytes);
