@@ -20,7 +20,7 @@ for t in "${targets[@]}"; do
   kind=${t%_fuzz}
   mkdir -p "$dir/corpus/$kind"
   ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 QT_QPA_PLATFORM=offscreen \
-    "$dir/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
+    "$dir/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
     -max_len=262144 -print_final_stats=1 -artifact_prefix="$dir/crashes/$kind-" \
     "$dir/corpus/$kind" "fuzz/corpus/$kind" >"$dir/$kind.log" 2>&1 &
   pids+=($!)
