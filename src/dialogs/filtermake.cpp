@@ -27,6 +27,7 @@ FilterMake::FilterMake(MainForm& main, std::function<void()> rebuildFilterBox)
   setFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
   Label1.create(*this, 120, 150, 1170, 255, QStringLiteral("登録名(&N)："));
   Text1.create(*this, 1320, 90, 5295, 330);
+  Label1.setBuddy(Text1);
   Frame1.create(*this, 120, 540, 4260, 3015, QStringLiteral("フィルター"));
   List1.create(Frame1, 120, 300, 1860, 2580);
   Text2.create(Frame1, 2100, 300, 2040, 330);

@@ -101,6 +101,8 @@ void OptionForm::createFullScreenTab() {
                 QStringLiteral("テキスト全画面表示時の標準文字サイズ(&S)"));
   Label2.setWordWrap(true);
   Combo2.create(Frame1, 4410, 780, 840, 315, forms::vbComboDropdown);
+  Label1.setBuddy(Combo1);
+  Label2.setBuddy(Combo2);
   Check6.create(Frame1, 120, 1740, 5100, 420,
                 QStringLiteral("全画面時リスト、ランダム化（全画面時にも設定可能）"));
   Frame6.create(tab, 5430, 30, 3270, 2370, QStringLiteral("ミニマムウィンドウ特別設定"));

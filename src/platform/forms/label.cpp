@@ -41,6 +41,8 @@ void Label::fitToText() {
   Control::setHeight(hint.height() / container()->pixelsPerUnitY());
 }
 
+void Label::setBuddy(Control& control) { label()->setBuddy(control.widget()); }
+
 void Label::setForeColor(const QColor& c) {
   QPalette pal = label()->palette();
   pal.setColor(QPalette::WindowText, c);

@@ -18,6 +18,9 @@ class Label : public Control {
   void setAutoSize(bool on);
   void setWordWrap(bool on);
   void setForeColor(const QColor& c);
+  // The control that the caption's access key ("&N") moves the focus to; the key letter is
+  // then shown underlined instead of the "&".
+  void setBuddy(Control& control);
   std::function<void()> Change;
 
  private:
