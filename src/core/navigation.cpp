@@ -85,6 +85,14 @@ void writeSizeLabel(MainForm& f) {
     f.Bytes.setCaption(noFileSizeText());
 }
 
+// Selects the first file again unless it is still the selection: the file list reports no
+// change then, so the file shown a moment ago is neither decoded nor asked about twice. A
+// handler that moved the selection while the preview yielded still gets the first file back.
+void reselectFirstFile(MainForm& f) {
+  if (f.File1.ListCount() == 0 || f.File1.ListIndex() == 0) return;
+  lang::skipOnFailure([&] { f.File1.setListIndex(0); });
+}
+
 void refillPathBox(MainForm& f) {
   const QString folder = f.Dir1.Path();
   f.Combo2.setText(folder);
@@ -151,7 +159,7 @@ void DirChange(MainForm& f, const QString& path) {
     lang::skipOnFailure([&] { showEmptyFolder(f); });
   lang::skipOnFailure([&] { WriteFolderCaption(f); });
   lang::skipOnFailure([&] { WriteInfoLabel(f); });
-  if (f.File1.ListCount() > 0) lang::skipOnFailure([&] { f.File1.setListIndex(0); });
+  reselectFirstFile(f);
   lang::skipOnFailure([&] { writeSizeLabel(f); });
   lang::skipOnFailure(
       [&] { f.makedir.setCaption(f.Dir1.Path() + QStringLiteral("に新しいフォルダを作成")); });

@@ -143,3 +143,38 @@ TEST_F(MainWindowTest, ReentrantDirChangeOnlySetsTheFolder) {
   EXPECT_EQ(f.Combo2.Text(), "c:\\second");
   EXPECT_FALSE(shared_.DirBusy);
 }
+
+TEST_F(MainWindowTest, DirChangeShowsTheFirstFileOnceAndAsksOnce) {
+  drives_.write(u'c', "logs/a_large.log", QByteArray(204800, 'a'));
+  drives_.write(u'c', "logs/b.log", "b");
+  quor::Form1& f = window();
+  f.Combo1.setListIndex(14);  // all files: a large file is asked about before it is read
+  script_.clearTranscript();
+  script_.answer(forms::vbYes);
+  int clicks = 0;
+  f.File1.Click = [&] {
+    ++clicks;
+    f.File1_Click();
+  };
+  DirChange(f, "c:\\logs");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(script_.messages().size(), 1);
+  EXPECT_EQ(f.RT.Text().size(), 204800);
+  EXPECT_TRUE(script_.scriptDone());
+}
+
+TEST_F(MainWindowTest, DirChangeSelectsTheFirstFileAgainAfterAMoveDuringThePreview) {
+  drives_.write(u'c', "two/a.bmp", "A");
+  drives_.write(u'c', "two/b.bmp", "B");
+  quor::Form1& f = window();
+  f.File1.setPattern("*.bmp");
+  QStringList selected;
+  f.File1.Click = [&] {
+    selected << f.File1.FileName();
+    if (selected.size() == 1) f.File1.setListIndex(1);  // the user moves on while it yields
+    f.File1_Click();
+  };
+  DirChange(f, "c:\\two");
+  EXPECT_EQ(selected, QStringList({"a.bmp", "b.bmp", "a.bmp"}));
+  EXPECT_EQ(shared_.SelFile, "c:\\two\\a.bmp");
+}
