@@ -142,9 +142,7 @@ void Form1::TV_Expand(forms::Node& node) {
 void Form1::TV_Collapse(forms::Node& node) {
   try {
     TV.setVisible(false);
-    const int count = node.Children();
-    for (int i = 0; i < count; ++i)
-      if (forms::Node* first = node.Child()) TV.Remove(*first);
+    TV.RemoveFirstChildren(node, node.Children());
     Plus(node.Key());
     TV.setVisible(true);
     if (shared.NodeClose) MakeNodeCurrent(*this, node);
@@ -180,6 +178,7 @@ void Form1::TV_NodeClick(forms::Node& node) {
 
 void Form1::ReViewS_Click() {
   const QString folder = File1.Path();
+  os::forgetListings();  // the user asks for what is on disk now
   DriveCheck(QStringLiteral("ALL"));
   // A folder that can no longer be reached leaves the tree showing the drives.
   lang::skipOnFailure([&] { GoPath(*this, folder); });

@@ -1,5 +1,6 @@
 #include "platform/os/fileinfo.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
 
@@ -46,17 +48,19 @@ std::optional<int> readDosAttrib(const QByteArray& host) {
   return std::nullopt;
 }
 
-int attributesOf(const QString& host, const struct stat& st) {
-  const QByteArray local = QFile::encodeName(host);
+int attributesOf(const QByteArray& local, const QString& name, const struct stat& st) {
   const bool isDir = S_ISDIR(st.st_mode);
   if (auto stored = readDosAttrib(local)) {
     return (*stored & kStoredBits) | (isDir ? attrDirectory : 0);
   }
   int attr = isDir ? attrDirectory : attrArchive;
-  const QString name = QFileInfo(host).fileName();
   if (name.startsWith(u'.')) attr |= attrHidden;
   if (!(st.st_mode & S_IWUSR)) attr |= attrReadOnly;
   return attr;
+}
+
+int attributesOf(const QString& host, const struct stat& st) {
+  return attributesOf(QFile::encodeName(host), QFileInfo(host).fileName(), st);
 }
 
 void throwMissing(const QString& host) {
@@ -74,6 +78,41 @@ QCollator& listCollator() {
     return c;
   }();
   return collator;
+}
+
+// One reading of a host folder: names, kinds, sizes and attributes, sorted as the lists sort.
+std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
+  std::vector<DirEntry> out;
+  const QByteArray folder = QFile::encodeName(hostFolder);
+  DIR* dir = opendir(folder.constData());
+  if (!dir) return out;
+  const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+  std::vector<QCollatorSortKey> keys;
+  while (const dirent* d = readdir(dir)) {
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
+    const QString name = QFile::decodeName(raw);
+    if (name.contains(u'\\')) continue;
+    struct stat st;
+    if (fstatat(dirfd(dir), raw, &st, 0) != 0) continue;
+    out.push_back({name, attributesOf(prefix + raw, name, st),
+                   S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size)});
+    // Keys of the folded name: the collator's keys keep case on some of its back ends.
+    keys.push_back(listCollator().sortKey(name.toCaseFolded()));
+  }
+  closedir(dir);
+  // Sorting by precomputed keys: comparing through the collator each time costs several
+  // times more on large folders.
+  std::vector<int> order(out.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const int c = keys[a].compare(keys[b]);
+    return c != 0 ? c < 0 : out[a].name < out[b].name;
+  });
+  std::vector<DirEntry> sorted;
+  sorted.reserve(out.size());
+  for (int i : order) sorted.push_back(std::move(out[i]));
+  return sorted;
 }
 
 }  // namespace
@@ -99,6 +138,7 @@ void setAttr(const QString& drivePath, int attributes) {
   if (setxattr(local.constData(), kDosAttrib, text.constData(), text.size() + 1, 0) != 0)
     throw lang::Error(errno == EACCES || errno == EPERM ? lang::errPermissionDenied
                                                         : lang::errPathFileAccess);
+  forgetListing(QFileInfo(host).path());
 }
 
 bool fileExists(const QString& drivePath) {
@@ -142,27 +182,16 @@ QDateTime fileDateTime(const QString& drivePath) {
 }
 
 std::vector<DirEntry> listHostFolder(const QString& hostFolder) {
-  std::vector<DirEntry> out;
-  QDir dir(hostFolder);
-  if (!dir.exists()) return out;
-  const QFileInfoList infos = dir.entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-  out.reserve(infos.size());
-  for (const QFileInfo& info : infos) {
-    const QString name = info.fileName();
-    if (name.contains(u'\\')) continue;
-    struct stat st;
-    if (stat(QFile::encodeName(info.filePath()).constData(), &st) != 0) continue;
-    out.push_back({name, attributesOf(info.filePath(), st),
-                   S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size)});
-  }
-  QCollator& collator = listCollator();
-  std::sort(out.begin(), out.end(), [&](const DirEntry& a, const DirEntry& b) {
-    const int c = collator.compare(a.name, b.name);
-    return c != 0 ? c < 0 : a.name < b.name;
-  });
-  return out;
+  struct stat st;
+  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return listings().entries(hostFolder, st, readHostFolder);
 }
+
+void forgetListing(const QString& hostFolder) { listings().forget(hostFolder); }
+
+void forgetListings() { listings().clear(); }
+
+uint64_t folderReadings() { return listings().readings(); }
 
 std::vector<DirEntry> Dir(const QString& spec, int attributes) {
   QString folder = spec;
@@ -192,8 +221,6 @@ std::vector<DirEntry> Dir(const QString& spec, int attributes) {
 
 }  // namespace os
 
-#include <QDirIterator>
-
 namespace os {
 
 bool hasSubfolder(const QString& drivePath, int attributes) {
@@ -205,16 +232,28 @@ bool hasSubfolder(const QString& drivePath, int attributes) {
 }
 
 bool hostHasSubfolder(const QString& host, int attributes) {
-  QDirIterator it(host, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (it.fileName().contains(u'\\')) continue;
-    const int attr = hostAttributes(path);
-    if (attr < 0 || !(attr & attrDirectory)) continue;
+  const QByteArray folder = QFile::encodeName(host);
+  DIR* dir = opendir(folder.constData());
+  if (!dir) return false;
+  const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+  bool found = false;
+  while (const dirent* d = readdir(dir)) {
+    // The entry's kind from the listing spares a stat of every file; links and file systems
+    // that do not tell are looked at.
+    if (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN) continue;
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
+    const QString name = QFile::decodeName(raw);
+    if (name.contains(u'\\')) continue;
+    struct stat st;
+    if (fstatat(dirfd(dir), raw, &st, 0) != 0 || !S_ISDIR(st.st_mode)) continue;
+    const int attr = attributesOf(prefix + raw, name, st);
     if ((attr & (attrHidden | attrSystem)) & ~attributes) continue;
-    return true;
+    found = true;
+    break;
   }
-  return false;
+  closedir(dir);
+  return found;
 }
 
 }  // namespace os

@@ -2,6 +2,7 @@
 // File attributes, existence and listing through drive paths.
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace os {
@@ -40,8 +41,15 @@ struct DirEntry {
 };
 
 // Entries of a host folder, sorted without case ("." and ".." left out; names holding "\"
-// left out). Empty when the folder cannot be read.
+// left out). Empty when the folder cannot be read. A folder is read once and that reading
+// serves again while the folder has not changed on disk (entries added, removed or renamed);
+// sizes and attributes are those of the reading until the folder is forgotten.
 std::vector<DirEntry> listHostFolder(const QString& hostFolder);
+// Drops the kept reading of one host folder, or of every folder (a refresh by the user).
+void forgetListing(const QString& hostFolder);
+void forgetListings();
+// How many times a folder has been read from disk so far.
+uint64_t folderReadings();
 
 // The runtime's Dir: the entries of a drive folder whose names match the pattern (one
 // wildcard, or a folder path ending in "\" for every entry) and whose hidden, system and

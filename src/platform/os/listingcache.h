@@ -1,0 +1,40 @@
+#pragma once
+// One reading of a folder serves every list that shows it until the folder changes on disk
+// or the user asks for a fresh one.
+#include <sys/stat.h>
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/os/fileinfo.h"
+
+namespace os {
+
+class ListingCache {
+ public:
+  using Reader = std::vector<DirEntry> (*)(const QString& hostFolder);
+  // The folder's entries: the kept reading while the folder's stamp (`folder`, its stat taken
+  // just now) is the one it had when read, else a new reading through `read`.
+  std::vector<DirEntry> entries(const QString& hostFolder, const struct stat& folder, Reader read);
+  void forget(const QString& hostFolder);
+  void clear();
+  uint64_t readings() const { return readings_; }
+
+ private:
+  struct Kept {
+    dev_t dev;
+    ino_t ino;
+    timespec mtime, ctime;
+    uint64_t lastUse;
+    std::vector<DirEntry> entries;
+  };
+  bool sameStamp(const Kept& kept, const struct stat& folder) const;
+  void keep(const QString& hostFolder, const struct stat& folder, std::vector<DirEntry> entries);
+  std::vector<std::pair<QString, Kept>> kept_;  // a handful of folders, the latest used last
+  uint64_t clock_ = 0, readings_ = 0;
+};
+
+ListingCache& listings();
+
+}  // namespace os
