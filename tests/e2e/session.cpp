@@ -122,6 +122,10 @@ void QuorSession::kill() {
   process_->waitForFinished(5000);
 }
 
+qint64 QuorSession::processId() const { return process_ ? process_->processId() : 0; }
+
+qint64 QuorSession::sinceLaunch() const { return nowMs() - launchedAt_; }
+
 QString QuorSession::caption() const { return xdotool({QStringLiteral("getwindowname"), window_}); }
 
 QPoint QuorSession::origin() const {

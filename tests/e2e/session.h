@@ -30,6 +30,9 @@ class QuorSession {
   // Ends the program without its closing steps.
   void kill();
   QString windowId() const { return window_; }
+  qint64 processId() const;
+  // Milliseconds since the launch.
+  qint64 sinceLaunch() const;
   QString caption() const;
   // Window position on the screen, in pixels.
   QPoint origin() const;
