@@ -7,6 +7,7 @@
 #include "core/sizetext.h"
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 
 namespace quor {
 
@@ -135,6 +136,7 @@ QStringList pathParts(const QString& path) {
 }
 
 void GoPath(MainForm& f, const QString& path) {
+  const os::ListingScope oneReading;
   if (!pathHasEntry(path)) return;
   forms::Node* node = walkTree(f.TV, pathParts(path));
   if (node) MakeNodeCurrent(f, *node);
@@ -148,6 +150,7 @@ void MakeNodeCurrent(MainForm& f, forms::Node& node) {
 }
 
 void DirChange(MainForm& f, const QString& path) {
+  const os::ListingScope oneReading;
   lang::skipOnFailure([&] { f.Dir1.setPath(path); });
   if (f.shared.DirBusy) return;
   f.shared.DirBusy = true;

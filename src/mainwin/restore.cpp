@@ -1,9 +1,9 @@
 // The start-up restore: the settings, favourites and filters of the previous run, the window
 // placement, and the folder and file to show (the command line's, else the saved ones).
+#include "core/knowndir.h"
 #include "core/navigation.h"
 #include "core/preview.h"
 #include "core/sizetext.h"
-#include "core/knowndir.h"
 #include "mainwin/filterfile.h"
 #include "mainwin/form1.h"
 #include "mainwin/settingsfile.h"
@@ -13,6 +13,7 @@
 #include "platform/os/appfolder.h"
 #include "platform/os/commandline.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 
 namespace quor {
 
@@ -39,6 +40,7 @@ bool namesSomething(const QString& path) {
 }  // namespace
 
 void Form1::OpenF() {
+  const os::ListingScope oneReading;
   const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
   if (!lines) return;
   lang::skipOnFailure([&] { Combo1.setListIndex(0); });

@@ -9,6 +9,7 @@
 #include "platform/lang/events.h"
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 
 namespace quor {
@@ -85,6 +86,7 @@ void Form1::DriveCheck(const QString& mode) {
 }
 
 void Form1::TV_Expand(forms::Node& node) {
+  const os::ListingScope oneReading;
   try {
     List2.Clear();
     const QString folder = PlusEn(node.Key());
@@ -140,6 +142,7 @@ void Form1::TV_Expand(forms::Node& node) {
 }
 
 void Form1::TV_Collapse(forms::Node& node) {
+  const os::ListingScope oneReading;
   try {
     TV.setVisible(false);
     TV.RemoveFirstChildren(node, node.Children());
@@ -153,6 +156,7 @@ void Form1::TV_Collapse(forms::Node& node) {
 }
 
 void Form1::TV_NodeClick(forms::Node& node) {
+  const os::ListingScope oneReading;
   for (;;) {
     try {
       TV.setDropHighlight(nullptr);
@@ -177,6 +181,7 @@ void Form1::TV_NodeClick(forms::Node& node) {
 }
 
 void Form1::ReViewS_Click() {
+  const os::ListingScope oneReading;
   const QString folder = File1.Path();
   os::forgetListings();  // the user asks for what is on disk now
   DriveCheck(QStringLiteral("ALL"));

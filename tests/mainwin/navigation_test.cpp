@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <QFile>
-
 #include "core/navigation.h"
 #include "mainwin_fixture.h"
 #include "platform/os/fileinfo.h"
@@ -184,22 +179,20 @@ TEST_F(MainWindowTest, DirChangeSelectsTheFirstFileAgainAfterAMoveDuringThePrevi
   EXPECT_EQ(shared_.SelFile, "c:\\two\\a.bmp");
 }
 
-TEST_F(MainWindowTest, AFolderChangeReadsTheFolderOnce) {
+TEST_F(MainWindowTest, AFolderChangeReadsEachFolderOnce) {
+  // Folders written just now: their readings are not kept beyond the change, yet shared in it.
   for (const char* name : {"big/a.bmp", "big/b.bmp", "big/c.txt"}) drives_.write(u'c', name, "B");
   drives_.mkdir(u'c', "big/inner");
-  timespec times[2];  // folders at rest: nothing has changed them for a minute
-  clock_gettime(CLOCK_REALTIME, &times[0]);
-  times[0].tv_sec -= 60;
-  times[1] = times[0];
-  for (const char* folder : {"", "big"})
-    utimensat(AT_FDCWD, QFile::encodeName(drives_.host(u'c', folder)).constData(), times, 0);
   quor::Form1& f = window();
   f.File1.setPattern("*.bmp");
   const uint64_t before = os::folderReadings();
   quor::GoPath(f, "c:\\big");
   EXPECT_EQ(f.File1.ListCount(), 2);
   EXPECT_EQ(f.Combo2.ListCount(), 3);  // "..", the folder, its subfolder
-  // The walk, the folder list and the file list share one reading of each folder; the root
-  // was read when the window loaded.
-  EXPECT_EQ(os::folderReadings() - before, 1u);
+  // The walk reads the root; the folder list and the file list share one reading of big.
+  EXPECT_EQ(os::folderReadings() - before, 2u);
+  drives_.write(u'c', "big/d.bmp", "B");
+  DirChange(f, "c:\\big");
+  EXPECT_EQ(f.File1.ListCount(), 3);
+  EXPECT_EQ(os::folderReadings() - before, 3u);
 }

@@ -58,7 +58,7 @@ std::vector<DirEntry> ListingCache::entries(const QString& hostFolder, const str
                                             Reader read) {
   for (auto& [path, kept] : kept_) {
     if (path != hostFolder) continue;
-    if (sameStamp(kept, folder)) {
+    if (sameStamp(kept, folder) && (kept.settled || scopes_ > 0)) {
       kept.lastUse = ++clock_;
       return kept.entries;
     }
@@ -68,14 +68,15 @@ std::vector<DirEntry> ListingCache::entries(const QString& hostFolder, const str
   clock_gettime(CLOCK_REALTIME, &readAt);
   std::vector<DirEntry> fresh = read(hostFolder);
   ++readings_;
-  if (settledBefore(folder, readAt) && keepsFineFolderTimes(hostFolder))
-    keep(hostFolder, folder, fresh);
+  const bool settled = settledBefore(folder, readAt) && keepsFineFolderTimes(hostFolder);
+  if (settled || scopes_ > 0)
+    keep(hostFolder, folder, settled, fresh);
   else
     forget(hostFolder);
   return fresh;
 }
 
-void ListingCache::keep(const QString& hostFolder, const struct stat& folder,
+void ListingCache::keep(const QString& hostFolder, const struct stat& folder, bool settled,
                         std::vector<DirEntry> entries) {
   forget(hostFolder);
   if (kept_.size() >= kKeptFolders) {
@@ -85,7 +86,7 @@ void ListingCache::keep(const QString& hostFolder, const struct stat& folder,
     kept_.erase(oldest);
   }
   kept_.push_back({hostFolder, Kept{folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim,
-                                    ++clock_, std::move(entries)}});
+                                    ++clock_, settled, std::move(entries)}});
 }
 
 void ListingCache::forget(const QString& hostFolder) {
@@ -93,5 +94,10 @@ void ListingCache::forget(const QString& hostFolder) {
 }
 
 void ListingCache::clear() { kept_.clear(); }
+
+void ListingCache::leaveScope() {
+  if (--scopes_ > 0) return;
+  std::erase_if(kept_, [](const auto& k) { return !k.second.settled; });
+}
 
 }  // namespace os

@@ -20,6 +20,8 @@ class ListingCache {
   void forget(const QString& hostFolder);
   void clear();
   uint64_t readings() const { return readings_; }
+  void enterScope() { ++scopes_; }
+  void leaveScope();
 
  private:
   struct Kept {
@@ -27,14 +29,28 @@ class ListingCache {
     ino_t ino;
     timespec mtime, ctime;
     uint64_t lastUse;
+    bool settled;  // kept beyond the scope it was read in
     std::vector<DirEntry> entries;
   };
   bool sameStamp(const Kept& kept, const struct stat& folder) const;
-  void keep(const QString& hostFolder, const struct stat& folder, std::vector<DirEntry> entries);
+  void keep(const QString& hostFolder, const struct stat& folder, bool settled,
+            std::vector<DirEntry> entries);
   std::vector<std::pair<QString, Kept>> kept_;  // a handful of folders, the latest used last
   uint64_t clock_ = 0, readings_ = 0;
+  int scopes_ = 0;
 };
 
 ListingCache& listings();
+
+// While one lives, a folder changed too recently for its reading to be kept is still read
+// only once: one change of folder (a click, a refresh, the restore) reads each folder once,
+// and a change made on disk meanwhile shows at the next.
+class ListingScope {
+ public:
+  ListingScope() { listings().enterScope(); }
+  ~ListingScope() { listings().leaveScope(); }
+  ListingScope(const ListingScope&) = delete;
+  ListingScope& operator=(const ListingScope&) = delete;
+};
 
 }  // namespace os

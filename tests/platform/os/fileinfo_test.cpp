@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
 #include "support/temp_drives.h"
@@ -134,4 +135,15 @@ TEST(Listing, OneReadingServesUntilTheFolderChanges) {
   os::forgetListings();
   os::listHostFolder(folder);
   EXPECT_EQ(os::folderReadings(), before + 7);
+
+  // Within one scope a folder changed just now is read once, and again after it.
+  drives.write(u'c', "pics/e.jpg");
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::listHostFolder(folder).size(), 5u);
+    os::listHostFolder(folder);
+    EXPECT_EQ(os::folderReadings(), before + 8);
+  }
+  os::listHostFolder(folder);
+  EXPECT_EQ(os::folderReadings(), before + 9);
 }
