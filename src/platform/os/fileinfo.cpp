@@ -63,6 +63,12 @@ int attributesOf(const QString& host, const struct stat& st) {
   return attributesOf(QFile::encodeName(host), QFileInfo(host).fileName(), st);
 }
 
+EntryKind kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return EntryKind::folder;
+  if (S_ISREG(mode)) return EntryKind::regular;
+  return EntryKind::special;
+}
+
 void throwMissing(const QString& host) {
   // A missing entry in an existing folder is "file not found"; a missing folder on the way
   // is "path not found".
@@ -93,10 +99,17 @@ std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
     if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
     const QString name = QFile::decodeName(raw);
     if (name.contains(u'\\')) continue;
+    // The listing tells links apart, so only they need a second look at their target.
     struct stat st;
+    bool link = d->d_type == DT_LNK;
+    if (d->d_type == DT_UNKNOWN) {
+      if (fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      link = S_ISLNK(st.st_mode);
+    }
     if (fstatat(dirfd(dir), raw, &st, 0) != 0) continue;
+    const EntryKind kind = kindOf(st.st_mode);
     out.push_back({name, attributesOf(prefix + raw, name, st),
-                   S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size)});
+                   kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link});
     // Keys of the folded name: the collator's keys keep case on some of its back ends.
     keys.push_back(listCollator().sortKey(name.toCaseFolded()));
   }
@@ -116,6 +129,12 @@ std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
 }
 
 }  // namespace
+
+std::optional<EntryKind> hostEntryKind(const QString& hostPath) {
+  struct stat st;
+  if (stat(QFile::encodeName(hostPath).constData(), &st) != 0) return std::nullopt;
+  return kindOf(st.st_mode);
+}
 
 int hostAttributes(const QString& hostPath) {
   struct stat st;

@@ -56,9 +56,11 @@ bool ListingCache::sameStamp(const Kept& kept, const struct stat& folder) const 
 
 std::vector<DirEntry> ListingCache::entries(const QString& hostFolder, const struct stat& folder,
                                             Reader read) {
+  // Outside a scope (walks, copies, sizes) the disk is read every time.
   for (auto& [path, kept] : kept_) {
+    if (scopes_ == 0) break;
     if (path != hostFolder) continue;
-    if (sameStamp(kept, folder) && (kept.settled || scopes_ > 0)) {
+    if (sameStamp(kept, folder)) {
       kept.lastUse = ++clock_;
       return kept.entries;
     }

@@ -42,9 +42,11 @@ class ListingCache {
 
 ListingCache& listings();
 
-// While one lives, a folder changed too recently for its reading to be kept is still read
-// only once: one change of folder (a click, a refresh, the restore) reads each folder once,
-// and a change made on disk meanwhile shows at the next.
+// The lists, the tree and the walk of one change of folder (a click, a refresh, the restore)
+// read within a scope: there a folder is read once, and a reading kept from an earlier scope
+// serves while the folder is unchanged on disk. A folder changed too recently for its reading
+// to be kept beyond the scope is still read once in it; a change made meanwhile shows at the
+// next. Outside every scope each listing reads the disk.
 class ListingScope {
  public:
   ListingScope() { listings().enterScope(); }

@@ -112,38 +112,41 @@ TEST(Listing, OneReadingServesUntilTheFolderChanges) {
   const QString folder = drives.host(u'c', "pics");
   settle(folder);
   const uint64_t before = os::folderReadings();
-  EXPECT_EQ(names(os::listHostFolder(folder)), QStringList({"a.jpg", "b.jpg"}));
-  EXPECT_EQ(names(os::listHostFolder(folder)), QStringList({"a.jpg", "b.jpg"}));
+  auto listInScope = [&] {
+    const os::ListingScope scope;
+    return names(os::listHostFolder(folder));
+  };
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
   EXPECT_EQ(os::folderReadings(), before + 1);
-
-  drives.write(u'c', "pics/c.jpg");  // a new entry changes the folder's time
-  EXPECT_EQ(names(os::listHostFolder(folder)), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+  os::listHostFolder(folder);  // outside a scope the disk is read
   EXPECT_EQ(os::folderReadings(), before + 2);
 
-  // A reading taken just after a change may share its folder time with a later change, so
-  // it is not kept.
+  drives.write(u'c', "pics/c.jpg");  // a new entry changes the folder's time
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 3);
+
+  // A reading taken just after a change may share its folder time with a later change: it
+  // serves its own scope only.
   drives.write(u'c', "pics/d.jpg");
-  os::listHostFolder(folder);
-  os::listHostFolder(folder);
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::listHostFolder(folder).size(), 4u);
+    os::listHostFolder(folder);
+  }
   EXPECT_EQ(os::folderReadings(), before + 4);
+  listInScope();
+  EXPECT_EQ(os::folderReadings(), before + 5);
 
   // Attributes set through the program, and a refresh, read the folder again.
   settle(folder);
-  os::listHostFolder(folder);
+  listInScope();
   os::setAttr("c:\\pics\\a.jpg", os::attrHidden);
-  EXPECT_EQ(os::listHostFolder(folder).front().attributes, os::attrHidden);
-  os::forgetListings();
-  os::listHostFolder(folder);
-  EXPECT_EQ(os::folderReadings(), before + 7);
-
-  // Within one scope a folder changed just now is read once, and again after it.
-  drives.write(u'c', "pics/e.jpg");
   {
     const os::ListingScope scope;
-    EXPECT_EQ(os::listHostFolder(folder).size(), 5u);
-    os::listHostFolder(folder);
-    EXPECT_EQ(os::folderReadings(), before + 8);
+    EXPECT_EQ(os::listHostFolder(folder).front().attributes, os::attrHidden);
   }
-  os::listHostFolder(folder);
-  EXPECT_EQ(os::folderReadings(), before + 9);
+  os::forgetListings();
+  listInScope();
+  EXPECT_EQ(os::folderReadings(), before + 8);
 }
