@@ -222,12 +222,15 @@ void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root
     std::printf("folder change: the tree rows were not found (%zu)\n", rows.size());
     return;
   }
+  // Only the window is looked at, so each look is quicker.
+  const QRect area(at, QSize(800, 800));
   auto clickAndWait = [&](int row, QRgb colour) {
     QElapsedTimer clock;
     clock.start();
     e2e::xdotool(
         {"mousemove", "--window", quor.windowId(), "60", QString::number(rows[row]), "click", "1"});
-    return screen.waitForColour(colour, kSeenPixels, clock, 20000, [] { return true; });
+    return screen.waitForColour(
+        colour, kSeenPixels, clock, 20000, [] { return true; }, area);
   };
   std::vector<double> fresh, again;
   for (int run = 0; run < kRuns; ++run) {
@@ -244,6 +247,7 @@ void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root
   clock.start();
   for (int i = 0; i < 5; ++i) e2e::xdotool({"getmouselocation"});
   bench::report("  (one input command through xdotool costs about)", clock.elapsed() / 5.0, "ms");
+  bench::report("  (one look at the window takes about)", screen.grabMs(area), "ms");
   bench::reportSpread("Tree click onto the 10,000-file folder, read afresh, to picture painted",
                       bench::spreadOf(fresh), "ms");
   bench::reportSpread("Tree click onto the 10,000-file folder, unchanged since, to picture painted",
@@ -260,6 +264,7 @@ QUOR_BENCH(window) {
     return;
   }
   std::printf("on display %s\n", qPrintable(screen.name()));
+  bench::report("  (one look at the whole screen takes about)", screen.grabMs(), "ms");
   QTemporaryDir root;
   prepareDrive(root.path() + "/c");
   commandLineFigures(screen, root);

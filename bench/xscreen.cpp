@@ -57,14 +57,21 @@ QImage XScreen::grab(const QRect& area) const {
 }
 
 qint64 XScreen::waitForColour(QRgb colour, int pixels, const QElapsedTimer& clock, int timeoutMs,
-                              const std::function<bool()>& alive) const {
+                              const std::function<bool()>& alive, const QRect& area) const {
   while (clock.elapsed() < timeoutMs && alive()) {
-    const QImage shot = grab();
+    const QImage shot = grab(area);
     const qint64 seen = clock.elapsed();
     if (pixelsNear(shot, colour, 10) >= pixels) return seen;
     QThread::msleep(1);
   }
   return -1;
+}
+
+double XScreen::grabMs(const QRect& area) const {
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 10; ++i) pixelsNear(grab(area), 0, 0);
+  return clock.elapsed() / 10.0;
 }
 
 int pixelsNear(const QImage& image, QRgb colour, int tolerance) {

@@ -22,7 +22,9 @@ class XScreen {
   // and `alive` still holds; the milliseconds of `clock` when seen (the end of the grab that
   // saw them), or -1.
   qint64 waitForColour(QRgb colour, int pixels, const QElapsedTimer& clock, int timeoutMs,
-                       const std::function<bool()>& alive) const;
+                       const std::function<bool()>& alive, const QRect& area = QRect()) const;
+  // Milliseconds one look at the screen (or an area) takes: the figures' resolution.
+  double grabMs(const QRect& area = QRect()) const;
 
  private:
   void* display_ = nullptr;  // the Xlib display, kept opaque here

@@ -1,0 +1,71 @@
+// The real program: a tree click onto a folder whose first file is large, under the all-files
+// filter, asks once whether to read it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <vector>
+
+#include "session.h"
+
+namespace {
+
+// The text rows of the tree, top to bottom: bands of dark pixels in the tree's column.
+std::vector<int> treeRows(const QImage& window) {
+  std::vector<int> centres;
+  const int top = 52 + 22, bottom = std::min(window.height(), top + 300);
+  int bandStart = -1;
+  for (int y = top; y < bottom; ++y) {
+    bool dark = false;
+    for (int x = 30; x < 140 && x < window.width() && !dark; ++x) {
+      const QRgb p = window.pixel(x, y);
+      dark = qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
+    }
+    if (dark && bandStart < 0) bandStart = y;
+    if (!dark && bandStart >= 0) {
+      centres.push_back((bandStart + y - 1) / 2);
+      bandStart = -1;
+    }
+  }
+  return centres;
+}
+
+QStringList questionBoxes() {
+  const QString found = e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
+  return found.isEmpty() ? QStringList() : found.split(u'\n');
+}
+
+bool waitForQuestion(int ms) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (!questionBoxes().isEmpty()) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(EndToEnd, AFolderChangeAsksOnceAboutItsLargeFirstFile) {
+  QTemporaryDir root;
+  e2e::writeFile(root.path() + "/c/logs/a_large.log", QByteArray(204800, 'a'));
+  e2e::writeFile(root.path() + "/c/logs/b.log", "b");
+  e2e::writeFile(root.path() + "/c/start/note.txt", "small");
+  e2e::writeFile(root.path() + "/home/imvsys.ini",
+                 "LastPath=c:\\start\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+                 "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  QThread::msleep(2500);  // the start-up timer has refreshed the folder
+  ASSERT_TRUE(questionBoxes().isEmpty());
+  const std::vector<int> rows = treeRows(quor.screenshot());
+  ASSERT_GE(rows.size(), 3u);  // (c:), logs, start
+
+  quor.click(60, rows[1]);
+  ASSERT_TRUE(waitForQuestion(5000));
+  e2e::xdotool({"key", "Return"});  // Yes: the file is read
+  EXPECT_FALSE(waitForQuestion(1500)) << "asked a second time";
+  EXPECT_TRUE(quor.waitForCaption("Quor - c:\\logs"));
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/folder_question.png");
+}
