@@ -224,13 +224,17 @@ void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root
   }
   // Only the window is looked at, so each look is quicker.
   const QRect area(at, QSize(800, 800));
+  // The click runs beside the watching: xdotool lingers after the click it sends.
   auto clickAndWait = [&](int row, QRgb colour) {
+    QProcess click;
     QElapsedTimer clock;
     clock.start();
-    e2e::xdotool(
-        {"mousemove", "--window", quor.windowId(), "60", QString::number(rows[row]), "click", "1"});
-    return screen.waitForColour(
+    click.start(QStringLiteral("xdotool"), {"mousemove", "--window", quor.windowId(), "60",
+                                            QString::number(rows[row]), "click", "1"});
+    const qint64 seen = screen.waitForColour(
         colour, kSeenPixels, clock, 20000, [] { return true; }, area);
+    click.waitForFinished(5000);
+    return seen;
   };
   std::vector<double> fresh, again;
   for (int run = 0; run < kRuns; ++run) {
@@ -255,9 +259,8 @@ void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root
   bench::report("  aim", 100, "ms");
 }
 
-}  // namespace
-
-QUOR_BENCH(window) {
+// Runs `figures` on an X display with the prepared drive.
+void onScreen(void (*figures)(const bench::XScreen&, const QTemporaryDir&)) {
   bench::XScreen screen;
   if (!screen.ok()) {
     bench::report("window figures (no X server)", 0, "ms");
@@ -267,8 +270,17 @@ QUOR_BENCH(window) {
   bench::report("  (one look at the whole screen takes about)", screen.grabMs(), "ms");
   QTemporaryDir root;
   prepareDrive(root.path() + "/c");
-  commandLineFigures(screen, root);
-  restoreFigures(screen, root);
-  folderChangeFigures(screen, root);
-  memoryFigures(screen, root);
+  figures(screen, root);
 }
+
+}  // namespace
+
+QUOR_BENCH(startup) {
+  onScreen([](const bench::XScreen& screen, const QTemporaryDir& root) {
+    commandLineFigures(screen, root);
+    restoreFigures(screen, root);
+    memoryFigures(screen, root);
+  });
+}
+
+QUOR_BENCH(folder_change) { onScreen(folderChangeFigures); }
