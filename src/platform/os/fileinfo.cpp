@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "platform/lang/error.h"
 #include "platform/os/listingcache.h"
@@ -77,55 +78,82 @@ void throwMissing(const QString& host) {
                                                               : lang::errPathNotFound);
 }
 
-QCollator& listCollator() {
-  static QCollator collator = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    c.setNumericMode(false);
-    return c;
-  }();
-  return collator;
+QCollator makeListCollator() {
+  QCollator c;
+  c.setCaseSensitivity(Qt::CaseInsensitive);
+  c.setNumericMode(false);
+  return c;
+}
+
+struct Looked {
+  DirEntry entry;
+  QCollatorSortKey key;
+};
+
+// One entry of a folder being read, by the name the listing gave; nothing when it is left out
+// (a name holding "\", a dangling link, an entry gone meanwhile).
+std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByteArray& raw,
+                             unsigned char type, const QCollator& collator) {
+  const QString name = QFile::decodeName(raw);
+  if (name.contains(u'\\')) return std::nullopt;
+  // The listing tells links apart, so only they need a second look at their target.
+  struct stat st;
+  bool link = type == DT_LNK;
+  if (type == DT_UNKNOWN) {
+    if (fstatat(folderFd, raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    link = S_ISLNK(st.st_mode);
+  }
+  if (fstatat(folderFd, raw.constData(), &st, 0) != 0) return std::nullopt;
+  const EntryKind kind = kindOf(st.st_mode);
+  // Keys of the folded name: the collator's keys keep case on some of its back ends.
+  return Looked{{name, attributesOf(prefix + raw, name, st),
+                 kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link},
+                collator.sortKey(name.toCaseFolded())};
 }
 
 // One reading of a host folder: names, kinds, sizes and attributes, sorted as the lists sort.
+// A large folder is looked at by a few threads at once: the time goes to the file system's
+// answers per entry, which do not depend on each other.
 std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
-  std::vector<DirEntry> out;
   const QByteArray folder = QFile::encodeName(hostFolder);
   DIR* dir = opendir(folder.constData());
-  if (!dir) return out;
+  if (!dir) return {};
   const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
-  std::vector<QCollatorSortKey> keys;
+  std::vector<std::pair<QByteArray, unsigned char>> names;
   while (const dirent* d = readdir(dir)) {
     const char* raw = d->d_name;
     if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
-    const QString name = QFile::decodeName(raw);
-    if (name.contains(u'\\')) continue;
-    // The listing tells links apart, so only they need a second look at their target.
-    struct stat st;
-    bool link = d->d_type == DT_LNK;
-    if (d->d_type == DT_UNKNOWN) {
-      if (fstatat(dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      link = S_ISLNK(st.st_mode);
-    }
-    if (fstatat(dirfd(dir), raw, &st, 0) != 0) continue;
-    const EntryKind kind = kindOf(st.st_mode);
-    out.push_back({name, attributesOf(prefix + raw, name, st),
-                   kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link});
-    // Keys of the folded name: the collator's keys keep case on some of its back ends.
-    keys.push_back(listCollator().sortKey(name.toCaseFolded()));
+    names.emplace_back(QByteArray(raw), d->d_type);
   }
+  std::vector<std::optional<Looked>> looked(names.size());
+  auto lookAtRange = [&](size_t from, size_t to) {
+    const QCollator collator = makeListCollator();
+    for (size_t i = from; i < to; ++i)
+      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second, collator);
+  };
+  constexpr size_t kPerThread = 1500, kThreads = 4;
+  const size_t threads = std::clamp<size_t>(names.size() / kPerThread, 1, kThreads);
+  std::vector<std::thread> helpers;
+  const size_t chunk = (names.size() + threads - 1) / threads;
+  for (size_t t = 1; t < threads; ++t)
+    helpers.emplace_back(lookAtRange, t * chunk, std::min(names.size(), (t + 1) * chunk));
+  lookAtRange(0, std::min(names.size(), chunk));
+  for (std::thread& h : helpers) h.join();
   closedir(dir);
+
   // Sorting by precomputed keys: comparing through the collator each time costs several
   // times more on large folders.
-  std::vector<int> order(out.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    const int c = keys[a].compare(keys[b]);
-    return c != 0 ? c < 0 : out[a].name < out[b].name;
+  std::vector<Looked*> order;
+  order.reserve(looked.size());
+  for (auto& l : looked)
+    if (l) order.push_back(&*l);
+  std::sort(order.begin(), order.end(), [](const Looked* a, const Looked* b) {
+    const int c = a->key.compare(b->key);
+    return c != 0 ? c < 0 : a->entry.name < b->entry.name;
   });
   std::vector<DirEntry> sorted;
-  sorted.reserve(out.size());
-  for (int i : order) sorted.push_back(std::move(out[i]));
+  sorted.reserve(order.size());
+  for (Looked* l : order) sorted.push_back(std::move(l->entry));
   return sorted;
 }
 
