@@ -182,26 +182,6 @@ void memoryFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
                 "MiB");
 }
 
-// The text rows of the tree, top to bottom: bands of dark pixels in the tree's column.
-std::vector<int> treeRowCentres(const QImage& window) {
-  std::vector<int> centres;
-  const int top = 52 + 22, bottom = std::min(window.height(), top + 400);
-  int bandStart = -1;
-  for (int y = top; y < bottom; ++y) {
-    bool dark = false;
-    for (int x = 30; x < 140 && x < window.width() && !dark; ++x) {
-      const QRgb p = window.pixel(x, y);
-      dark = qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
-    }
-    if (dark && bandStart < 0) bandStart = y;
-    if (!dark && bandStart >= 0) {
-      centres.push_back((bandStart + y - 1) / 2);
-      bandStart = -1;
-    }
-  }
-  return centres;
-}
-
 // Clicks in the tree onto the large folder and back, until each folder's first picture is
 // painted. "fresh": the folder changed on disk since the last visit, so it is read again.
 void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
@@ -217,7 +197,7 @@ void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root
   if (qEnvironmentVariableIsSet("QUOR_BENCH_SHOTS"))
     window.save(qEnvironmentVariable("QUOR_BENCH_SHOTS") + "/tree-click-window.png");
   // Rows: (c:), alone, many, start, twohundred, then the program folder's drive.
-  const std::vector<int> rows = treeRowCentres(window);
+  const std::vector<int> rows = e2e::treeRowCentres(window);
   if (rows.size() < 5) {
     std::printf("folder change: the tree rows were not found (%zu)\n", rows.size());
     return;

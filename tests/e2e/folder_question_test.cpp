@@ -11,26 +11,6 @@
 
 namespace {
 
-// The text rows of the tree, top to bottom: bands of dark pixels in the tree's column.
-std::vector<int> treeRows(const QImage& window) {
-  std::vector<int> centres;
-  const int top = 52 + 22, bottom = std::min(window.height(), top + 300);
-  int bandStart = -1;
-  for (int y = top; y < bottom; ++y) {
-    bool dark = false;
-    for (int x = 30; x < 140 && x < window.width() && !dark; ++x) {
-      const QRgb p = window.pixel(x, y);
-      dark = qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
-    }
-    if (dark && bandStart < 0) bandStart = y;
-    if (!dark && bandStart >= 0) {
-      centres.push_back((bandStart + y - 1) / 2);
-      bandStart = -1;
-    }
-  }
-  return centres;
-}
-
 QStringList questionBoxes() {
   const QString found = e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
   return found.isEmpty() ? QStringList() : found.split(u'\n');
@@ -58,7 +38,7 @@ TEST(EndToEnd, AFolderChangeAsksOnceAboutItsLargeFirstFile) {
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   QThread::msleep(2500);  // the start-up timer has refreshed the folder
   ASSERT_TRUE(questionBoxes().isEmpty());
-  const std::vector<int> rows = treeRows(quor.screenshot());
+  const std::vector<int> rows = e2e::treeRowCentres(quor.screenshot());
   ASSERT_GE(rows.size(), 3u);  // (c:), logs, start
 
   quor.click(60, rows[1]);

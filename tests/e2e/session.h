@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace e2e {
 
@@ -52,6 +53,10 @@ class QuorSession {
 
 // Writes a file of a prepared program folder or drive, making its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// The text rows of the main window's tree, top to bottom (their vertical centres in a picture
+// of the window): bands of dark pixels in the tree's column.
+std::vector<int> treeRowCentres(const QImage& window);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
