@@ -109,15 +109,21 @@ void Form1::TV_Expand(forms::Node& node) {
       bool hidden;
       QString name;
     };
+    // A copy: a handler that runs while a name is read may refill the hidden list.
+    const QStringList paths = List2.items();
+    QStringList hosts;
+    for (const QString& path : paths) {
+      const QString& name = listed[path].name;
+      hosts << (hostFolder.endsWith(u'/') ? hostFolder + name : hostFolder + u'/' + name);
+    }
+    // The probes do not yield, so they may all run first, side by side.
+    const std::vector<bool> hasSubfolders = os::hostHaveSubfolders(hosts, wanted);
     std::vector<Child> children;
-    children.reserve(List2.ListCount());
-    for (const QString& path : List2.items()) {
-      const os::DirEntry& entry = listed[path];
-      const QString host =
-          hostFolder.endsWith(u'/') ? hostFolder + entry.name : hostFolder + u'/' + entry.name;
+    children.reserve(paths.size());
+    for (const QString& path : paths) {
       // Names are taken before the tree hides, so no yield happens while it is hidden.
-      children.push_back({path, os::hostHasSubfolder(host, wanted),
-                          (entry.attributes & os::attrHidden) != 0, DirName(path)});
+      children.push_back({path, hasSubfolders[children.size()],
+                          (listed[path].attributes & os::attrHidden) != 0, DirName(path)});
     }
     TV.setVisible(false);
     if (forms::Node* placeholder = node.Child()) TV.Remove(*placeholder);

@@ -304,4 +304,20 @@ bool hostHasSubfolder(const QString& host, int attributes) {
   return found;
 }
 
+std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes) {
+  std::vector<char> found(static_cast<size_t>(hostFolders.size()), 0);
+  auto probeRange = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) found[i] = hostHasSubfolder(hostFolders[i], attributes);
+  };
+  constexpr qsizetype kPerThread = 500, kThreads = 4;
+  const qsizetype threads = std::clamp<qsizetype>(hostFolders.size() / kPerThread, 1, kThreads);
+  const qsizetype chunk = (hostFolders.size() + threads - 1) / threads;
+  std::vector<std::thread> helpers;
+  for (qsizetype t = 1; t < threads; ++t)
+    helpers.emplace_back(probeRange, t * chunk, std::min(hostFolders.size(), (t + 1) * chunk));
+  probeRange(0, std::min(hostFolders.size(), chunk));
+  for (std::thread& h : helpers) h.join();
+  return std::vector<bool>(found.begin(), found.end());
+}
+
 }  // namespace os

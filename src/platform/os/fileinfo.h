@@ -2,6 +2,7 @@
 // File attributes, existence and listing through drive paths.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -101,5 +102,7 @@ namespace os {
 bool hasSubfolder(const QString& drivePath, int attributes);
 // The same for a host folder.
 bool hostHasSubfolder(const QString& hostFolder, int attributes);
+// The same for many host folders at once (a few threads share a long list), in their order.
+std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes);
 
 }  // namespace os
