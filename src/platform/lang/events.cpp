@@ -4,8 +4,17 @@
 
 namespace lang {
 
-void DoEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+namespace {
+int depth = 0;
 }
+
+void DoEvents() {
+  if (!QCoreApplication::instance()) return;
+  ++depth;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --depth;
+}
+
+bool insideDoEvents() { return depth > 0; }
 
 }  // namespace lang
