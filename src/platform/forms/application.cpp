@@ -52,7 +52,7 @@ class PaintThrottle : public QObject {
     QObject::connect(&timer_, &QTimer::timeout, [this] { repostHeld(); });
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::UpdateRequest || !lang::insideDoEvents() ||
+    if (event->type() != QEvent::UpdateRequest || lang::yieldDepth() == 0 ||
         !watched->isWidgetType())
       return false;
     if (lastPaint_.isValid() && lastPaint_.elapsed() < kFrameMs) {

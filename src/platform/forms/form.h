@@ -4,6 +4,7 @@
 // with synchronous events.
 #include <QColor>
 #include <QIcon>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,7 +28,14 @@ enum UnloadMode : int {
   vbAppWindows = 2,
   vbAppTaskManager = 3
 };
-enum BorderStyle : int { bsNone = 0, bsFixedSingle = 1, bsSizable = 2, bsFixedDialog = 3 };
+enum BorderStyle : int {
+  bsNone = 0,
+  bsFixedSingle = 1,
+  bsSizable = 2,
+  bsFixedDialog = 3,
+  bsFixedToolWindow = 4,
+  bsSizableToolWindow = 5
+};
 
 class Form : public Container {
  public:
@@ -74,7 +82,17 @@ class Form : public Container {
   void setMousePointer(int pointer);
   void setIcon(const QIcon& icon);
   QIcon Icon() const;
+  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed and 5 sizable tool window
+  // (small caption bar with only a close box); other values are error 380.
+  int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
+  // A borderless window covering the whole screen that holds `reference` (the primary
+  // screen without one), in the window system's full-screen state where a window manager
+  // runs. Off gives the window back its border style and normal rectangle.
+  void setFullScreen(bool on, const Form* reference = nullptr);
+  bool FullScreen() const { return fullScreen_; }
+  // The rectangle, in twips, of the screen that holds this window.
+  QRectF screenRect() const;
   bool KeyPreview = false;
 
   // The buttons that answer Enter and Esc (null for none); the button passed as `owner`
@@ -89,6 +107,13 @@ class Form : public Container {
   QWidget* containerWidget() override;
   QWidget* window() const;
   QMenuBar* menuBar();
+  // Shows the menu bar only while one of its top-level menus is visible: a form whose menus
+  // are all hidden (kept only for popup use) has no bar at all.
+  void updateMenuBar();
+
+  // Runs after every completed Unload; the owner of a modeless window hears of it here
+  // (see forms::ModelessSlot).
+  std::function<void()> Unloaded;
 
   // Events, overridden by the form classes.
   virtual void Form_Load() {}
@@ -125,6 +150,8 @@ class Form : public Container {
   QString caption_;
   QColor backColor_;
   bool loaded_ = false;
+  bool fullScreen_ = false;
+  int borderStyle_ = bsSizable;
   bool unloading_ = false;
   bool active_ = false;
   int mousePointer_ = 0;

@@ -6,15 +6,17 @@ namespace lang {
 
 namespace {
 int depth = 0;
-}
+}  // namespace
 
 void DoEvents() {
   if (!QCoreApplication::instance()) return;
-  ++depth;
+  struct Depth {
+    Depth() { ++depth; }
+    ~Depth() { --depth; }
+  } counted;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  --depth;
 }
 
-bool insideDoEvents() { return depth > 0; }
+int yieldDepth() { return depth; }
 
 }  // namespace lang

@@ -8,7 +8,8 @@ namespace lang {
 // while a DoEvents runs (it installs that throttle), so a yield per item stays cheap.
 void DoEvents();
 
-// True while a DoEvents runs (nested ones included).
-bool insideDoEvents();
+// How many DoEvents calls are running at this moment (a handler that yields is on the stack
+// below each of them).
+int yieldDepth();
 
 }  // namespace lang
