@@ -58,7 +58,9 @@ TEST_F(ExtensionToolTest, ConvertsByTheTypedLengthOfTheOldExtension) {
     EXPECT_EQ(onDisk(), c.after) << c.from << " -> " << c.to;
     EXPECT_TRUE(script_.messages().isEmpty());
     // The right list shows the converted files.
-    if (c.after.contains("a.jpg")) EXPECT_EQ(listed(tool().File2), QStringList({"a.jpg", "c.jpg"}));
+    if (c.after.contains("a.jpg")) {
+      EXPECT_EQ(listed(tool().File2), QStringList({"a.jpg", "c.jpg"}));
+    }
   }
 }
 

@@ -64,6 +64,7 @@ int ItemStore::sortedPosition(const Item& item) const {
 }
 
 void ItemStore::insertAt(int index, Item item) {
+  changed();
   if (chunks_.empty()) chunks_.emplace_back();
   auto [c, i] = locate(index);
   Chunk& chunk = chunks_[c];
@@ -85,6 +86,7 @@ int ItemStore::insert(int index, const QString& text) {
 }
 
 void ItemStore::removeAt(int index) {
+  changed();
   const auto [c, i] = locate(index);
   Chunk& chunk = chunks_[c];
   chunk.erase(chunk.begin() + i);
@@ -99,23 +101,26 @@ void ItemStore::set(int index, const QString& text) {
     insert(0, text);
     return;
   }
+  changed();
   const auto [c, i] = locate(index);
   chunks_[c][static_cast<size_t>(i)].text = text;
 }
 
 void ItemStore::clear() {
+  changed();
   chunks_.clear();
   size_ = 0;
 }
 
 int ItemStore::findPrefix(const QString& prefix, int from) const {
-  int index = 0;
-  for (const Chunk& chunk : chunks_) {
-    for (const Item& item : chunk) {
-      if (index >= from && item.text.startsWith(prefix, Qt::CaseInsensitive)) return index;
-      ++index;
-    }
+  if (folded_.empty() && size_ > 0) {
+    folded_.reserve(static_cast<size_t>(size_));
+    for (const Chunk& chunk : chunks_)
+      for (const Item& item : chunk) folded_.push_back(item.text.toCaseFolded());
   }
+  const QString wanted = prefix.toCaseFolded();
+  for (int i = std::max(0, from); i < size_; ++i)
+    if (QStringView(folded_[static_cast<size_t>(i)]).startsWith(wanted)) return i;
   return -1;
 }
 

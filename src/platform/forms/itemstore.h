@@ -5,6 +5,7 @@
 // comparisons.
 #include <QCollatorSortKey>
 #include <QString>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,8 @@ class ItemStore {
     QString text;
     std::optional<QCollatorSortKey> key;
   };
-  using Chunk = std::vector<Item>;
+  // Deques: the lists are emptied from the front, one item at a time.
+  using Chunk = std::deque<Item>;
   // Chunk and offset of a position; a position at the end gives the last chunk's end.
   std::pair<size_t, int> locate(int index) const;
   Item makeItem(const QString& text) const;
@@ -39,8 +41,13 @@ class ItemStore {
   bool less(const Item& a, const Item& b) const;
   void insertAt(int index, Item item);
 
+  void changed() { folded_.clear(); }
+
   bool sorted_;
   int size_ = 0;
+  // Case-folded texts for the prefix search, made by the first search after a change: typing
+  // in a quick-find box searches the same list once per key.
+  mutable std::vector<QString> folded_;
   std::vector<Chunk> chunks_;
 };
 

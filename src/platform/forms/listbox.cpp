@@ -28,10 +28,7 @@ void ListBox::AddItem(const QString& item, int index) {
   if (!Sorted() && index > items_.size()) throw lang::Error(lang::errInvalidCall);
   const int at = items_.insert(index < 0 ? items_.size() : index, item);
   if (listIndex_ >= at) ++listIndex_;
-  if (view()) {
-    view()->rowsChanged();
-    view()->setCurrentRow(listIndex_);
-  }
+  if (view()) view()->setCurrentRow(listIndex_);
 }
 
 void ListBox::RemoveItem(int index) {
@@ -41,19 +38,13 @@ void ListBox::RemoveItem(int index) {
     listIndex_ = -1;
   else if (listIndex_ > index)
     --listIndex_;
-  if (view()) {
-    view()->rowsChanged();
-    view()->setCurrentRow(listIndex_);
-  }
+  if (view()) view()->setCurrentRow(listIndex_);
 }
 
 void ListBox::Clear() {
   items_.clear();
   listIndex_ = -1;
-  if (view()) {
-    view()->rowsChanged();
-    view()->setCurrentRow(-1);
-  }
+  if (view()) view()->setCurrentRow(-1);
 }
 
 QString ListBox::List(int index) const {

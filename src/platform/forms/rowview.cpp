@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "platform/forms/framestep.h"
 #include "platform/forms/itemstore.h"
 
 namespace forms {
 
-RowView::RowView(const ItemStore& items) : items_(items) {
+RowView::~RowView() = default;
+
+RowView::RowView(const ItemStore& items)
+    : items_(items), sync_(std::make_unique<FrameStep>([this] { sync(); })) {
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
   viewport()->setBackgroundRole(QPalette::Base);
@@ -34,9 +38,28 @@ void RowView::updateScrollRange() {
 
 void RowView::rowsChanged() {
   if (current_ >= items_.size()) current_ = -1;
+  requestSync();
+}
+
+void RowView::requestSync() {
+  // A hidden list catches up when it is shown.
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  sync_->request();
+}
+
+void RowView::sync() {
+  stale_ = false;
   updateScrollRange();
-  // Paints are coalesced by the window system: one per frame whatever the changes.
+  if (current_ >= 0) scrollTo(current_);
   viewport()->update();
+}
+
+void RowView::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  if (stale_) sync();
 }
 
 void RowView::scrollTo(int row) {
@@ -49,16 +72,14 @@ void RowView::scrollTo(int row) {
 
 void RowView::setCurrentRow(int row) {
   current_ = row;
-  if (row >= 0) {
-    updateScrollRange();
-    scrollTo(row);
-  }
-  viewport()->update();
+  requestSync();
 }
 
 void RowView::choose(int row) {
   if (row < 0 || row >= items_.size()) return;
-  setCurrentRow(row);
+  // The user's own move shows at once.
+  current_ = row;
+  sync();
   if (userSelected) userSelected(row);
 }
 
