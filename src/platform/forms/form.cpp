@@ -67,6 +67,22 @@ void Form::updateMenuBar() {
   raiseResize();
 }
 
+void Form::setOLEDropMode(int mode) {
+  oleDropMode_ = mode == vbOLEDropManual ? vbOLEDropManual : vbOLEDropNone;
+  if (oleDropMode_ == vbOLEDropNone) {
+    detail::removeDropTarget(client_);
+    return;
+  }
+  detail::installDropTarget(
+      client_, [this](const QPoint& at) { return client_->childAt(at) == nullptr; },
+      [this](const DropData& data, int button, int shift, const QPointF& at) {
+        int effect = vbDropEffectCopy;
+        if (OLEDragDrop)
+          OLEDragDrop(data, effect, button, shift, at.x() * Screen::TwipsPerPixelX(),
+                      at.y() * Screen::TwipsPerPixelY());
+      });
+}
+
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;

@@ -123,6 +123,12 @@ class Form : public Container {
   virtual void Form_Unload(int& /*cancel*/) {}
   KeyHandler Form_KeyDown, Form_KeyUp;
 
+  // vbOLEDropManual: a drop on the form's own surface (not on one of its controls) raises
+  // OLEDragDrop with the position in twips.
+  int OLEDropMode() const { return oleDropMode_; }
+  void setOLEDropMode(int mode);
+  DropHandler OLEDragDrop;
+
   // Sets the client area's design size in twips (before the first layout).
   void setDesignClientSize(double width, double height);
 
@@ -155,6 +161,7 @@ class Form : public Container {
   bool unloading_ = false;
   bool active_ = false;
   int mousePointer_ = 0;
+  int oleDropMode_ = vbOLEDropNone;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
   QPointer<QWidget> defaultButton_, cancelButton_;
