@@ -156,7 +156,15 @@ void HideForm::Command3_Click() {
       forms::MsgBox(path + QStringLiteral(" をファイルマネージャーで開けませんでした"));
     return;
   }
-  ShellOpen(path.left(path.size() - 1));
+  // A device, FIFO or socket found by the walk is listed, never opened.
+  const QString file = path.left(path.size() - 1);
+  std::optional<os::EntryKind> kind;
+  lang::skipOnFailure([&] { kind = os::hostEntryKind(os::toHostPath(file)); });
+  if (kind == os::EntryKind::special) {
+    forms::MsgBox(file + QStringLiteral(" は開けない種類のファイルです"));
+    return;
+  }
+  ShellOpen(file);
 }
 
 void HideForm::Form_Resize() {

@@ -252,3 +252,35 @@ TEST_F(SearchToolTest, LayoutKeepsTheMinimumSize) {
   EXPECT_EQ(tool().Command3.Top(), tool().Text1.Top() + tool().Text1.Height() + 60);
   EXPECT_EQ(tool().Combo1.Top(), tool().Command2.Top() + 30);
 }
+
+TEST_F(SearchToolTest, NoSecondSortOrSearchWhileASortYieldsAndFastModeHidesTheList) {
+  for (int i = 0; i < 30; ++i) tool().List1.AddItem(QString("c:\\%1.txt\\<F>").arg(29 - i));
+  bool tried = false;
+  tool().Label3.Change = [&] {
+    if (tried || !tool().Label3.Caption().startsWith("Serch file Sorted >")) return;
+    tried = true;
+    tool().Command1.press();  // still enabled during a sort from an option button
+    tool().SortResults();
+    tool().Check2.setEnabled(true);
+    tool().Check2.setValue(1);
+    EXPECT_FALSE(tool().List1.Visible());
+  };
+  tool().Option6.setValue(true);
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(tool().List1.ListCount(), 30);
+  EXPECT_EQ(tool().List1.List(0), "c:\\0.txt\\<F>");
+  EXPECT_EQ(tool().Label3.Caption(), "検索完了 30のオブジェクト 内ディレクトリ0  ファイル30");
+  EXPECT_EQ(tool().Check2.Value(), 0);  // the end of the sort shows the list again
+  EXPECT_TRUE(tool().List1.Visible());
+}
+
+TEST_F(SearchToolTest, SpecialFilesAreNeverOpened) {
+  drives_.mkdir(u'c', "s");
+  ASSERT_EQ(mkfifo(QFile::encodeName(drives_.host(u'c', "s/pipe")).constData(), 0600), 0);
+  search("c:\\s", 2, false);
+  UrlRecorder desktop;
+  tool().List1.setListIndex(tool().List1.FindString("c:\\s\\pipe"));
+  tool().Command3.press();
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_EQ(script_.messages().size(), 1u);
+}
