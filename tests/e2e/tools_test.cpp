@@ -124,6 +124,20 @@ TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
   EXPECT_EQ(opener.waitFor(5).value(4), c + "/data/sub");
   quor.key("F11");
   EXPECT_EQ(opener.waitFor(6).value(5), QDir::homePath());
+
+  // A double click on "data" in the folder list makes it the start folder of the next search.
+  xdotool({"mousemove", "--window", tool, "50", "55", "click", "--repeat", "2", "1"});
+  pause(300);
+  keysTo(tool, {"Return"});
+  pause(1000);
+  grab(tool, "search_in_data");
+  // The first entry by name now lies in c:\data (a file whose name begins with "." sorts
+  // before the folder's own entry).
+  clickIn(tool, search::kByName[0], search::kByName[1]);
+  pause(300);
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  EXPECT_TRUE(QUrl(opener.waitFor(7).value(6)).toLocalFile().startsWith(c + "/data/"))
+      << opener.recorded().join(' ').toStdString();
 }
 
 TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
