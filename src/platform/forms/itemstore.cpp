@@ -50,17 +50,17 @@ const QString& ItemStore::at(int index) const {
 }
 
 int ItemStore::sortedPosition(const Item& item) const {
-  // The first chunk whose last item sorts after the new one, then the place inside it.
+  // The chunks are in order: the first whose last item sorts after the new one holds its
+  // place, found by halving, then the place inside it.
+  const auto chunk =
+      std::upper_bound(chunks_.begin(), chunks_.end(), item,
+                       [this](const Item& a, const Chunk& c) { return less(a, c.back()); });
+  if (chunk == chunks_.end()) return size_;
   int before = 0;
-  for (const Chunk& chunk : chunks_) {
-    if (less(item, chunk.back())) {
-      const auto it = std::upper_bound(chunk.begin(), chunk.end(), item,
-                                       [this](const Item& a, const Item& b) { return less(a, b); });
-      return before + static_cast<int>(it - chunk.begin());
-    }
-    before += static_cast<int>(chunk.size());
-  }
-  return size_;
+  for (auto c = chunks_.begin(); c != chunk; ++c) before += static_cast<int>(c->size());
+  const auto it = std::upper_bound(chunk->begin(), chunk->end(), item,
+                                   [this](const Item& a, const Item& b) { return less(a, b); });
+  return before + static_cast<int>(it - chunk->begin());
 }
 
 void ItemStore::insertAt(int index, Item item) {
