@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "platform/forms/fittext.h"
+
 namespace forms {
 
 QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
@@ -14,6 +16,19 @@ void Label::create(Container& parent, double left, double top, double width, dou
   attach(parent, l, left, top, width, height, visible);
   caption_ = caption;
   l->setText(caption);
+  fitCaption();
+}
+
+void Label::applyGeometry() {
+  Control::applyGeometry();
+  fitCaption();
+}
+
+void Label::fitCaption() {
+  // One line of caption in the design width; labels that wrap or size themselves need none.
+  if (!label() || autoSize_ || wordWrap_ || caption_.contains(u'\n')) return;
+  const QMargins m = label()->contentsMargins();
+  condenseToFit(label(), caption_, label()->width() - m.left() - m.right() - 2 * label()->margin());
 }
 
 void Label::setCaption(const QString& caption) {
@@ -21,6 +36,7 @@ void Label::setCaption(const QString& caption) {
   caption_ = caption;
   if (label()) label()->setText(caption);
   if (autoSize_) fitToText();
+  fitCaption();
   if (changed && Change) Change();
 }
 
@@ -30,6 +46,7 @@ void Label::setAutoSize(bool on) {
 }
 
 void Label::setWordWrap(bool on) {
+  wordWrap_ = on;
   if (label()) label()->setWordWrap(on);
 }
 

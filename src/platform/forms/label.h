@@ -19,11 +19,16 @@ class Label : public Control {
   void setWordWrap(bool on);
   std::function<void()> Change;
 
+ protected:
+  void applyGeometry() override;
+
  private:
   void fitToText();
+  void fitCaption();
   QLabel* label() const;
   QString caption_;
   bool autoSize_ = false;
+  bool wordWrap_ = false;
 };
 
 }  // namespace forms
