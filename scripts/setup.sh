@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libgtest-dev
           qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev)
+          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
