@@ -22,5 +22,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${QUOR_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# QUOR_WERROR=ON (scripts/test.sh, CI) builds with warnings as errors.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOR_WARNINGS_AS_ERRORS="${QUOR_WERROR:-OFF}" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
