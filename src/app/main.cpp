@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "mainwin/appcontext.h"
+#include "platform/forms/application.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/translations.h"
 #include "platform/forms/webbrowser.h"
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
-  QApplication app(argc, argv);
+  forms::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();
