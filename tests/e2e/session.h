@@ -3,6 +3,7 @@
 // and inspection tools that drive it (xdotool).
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,6 +50,10 @@ class QuorSession {
 
 // Writes a file of a prepared program folder or drive, making its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
+// the lowest band, -1 when there is none.
+int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);

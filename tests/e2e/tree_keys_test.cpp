@@ -8,26 +8,6 @@
 
 #include "session.h"
 
-namespace {
-
-// Rows of the tree drawn in the selection colour: the vertical centre of the lowest band.
-int selectedRowCentre(const QImage& shot, const QRect& area) {
-  const QRgb highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
-  int first = -1, last = -1;
-  for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
-    int hits = 0;
-    for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
-      if (shot.pixel(x, y) == highlight) ++hits;
-    if (hits > area.width() / 3) {
-      if (last != y - 1) first = y;
-      last = y;
-    }
-  }
-  return first < 0 ? -1 : (first + last) / 2;
-}
-
-}  // namespace
-
 TEST(EndToEnd, KeysStillReachTheTreeAfterACollapse) {
   QTemporaryDir root;
   QDir().mkpath(root.path() + "/c/alpha");
@@ -47,7 +27,8 @@ TEST(EndToEnd, KeysStillReachTheTreeAfterACollapse) {
   const QImage shot = quor.screenshot();
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/tree_collapse_keys.png");
-  const int row = selectedRowCentre(shot, QRect(4, treeTop, 120, 200));
+  const QRgb selection = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const int row = e2e::highlightedRowCentre(shot, QRect(4, treeTop, 120, 200), selection);
   ASSERT_GT(row, treeTop + 9 + 20) << "the selection did not move down two rows";
   quor.click(60, row);
   EXPECT_TRUE(quor.waitForCaption("Quor - c:\\beta")) << quor.caption().toStdString();
