@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace e2e {
 
@@ -31,6 +32,9 @@ class QuorSession {
   // Ends the program without its closing steps.
   void kill();
   QString windowId() const { return window_; }
+  qint64 processId() const;
+  // Milliseconds since the launch.
+  qint64 sinceLaunch() const;
   QString caption() const;
   // Window position on the screen, in pixels.
   QPoint origin() const;
@@ -54,6 +58,10 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
 // the lowest band, -1 when there is none.
 int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour);
+
+// The text rows of the main window's tree, top to bottom (their vertical centres in a picture
+// of the window): bands of dark pixels in the tree's column.
+std::vector<int> treeRowCentres(const QImage& window);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
