@@ -3,8 +3,12 @@
 #include <QLabel>
 
 #include "platform/forms/fittext.h"
+#include "platform/forms/framestep.h"
 
 namespace forms {
+
+Label::Label() = default;
+Label::~Label() = default;
 
 QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
 
@@ -34,10 +38,19 @@ void Label::fitCaption() {
 void Label::setCaption(const QString& caption) {
   const bool changed = caption != caption_;
   caption_ = caption;
-  if (label()) label()->setText(caption);
+  if (autoSize_) {
+    showCaption();  // its size follows at once
+  } else if (label()) {
+    if (!shown_) shown_ = std::make_unique<FrameStep>([this] { showCaption(); });
+    shown_->request();
+  }
+  if (changed && Change) Change();
+}
+
+void Label::showCaption() {
+  if (label()) label()->setText(caption_);
   if (autoSize_) fitToText();
   fitCaption();
-  if (changed && Change) Change();
 }
 
 void Label::setAutoSize(bool on) {
