@@ -4,6 +4,7 @@
 
 #include "core/mainform.h"
 #include "mainwin/settingsfile.h"
+#include "platform/forms/modeless.h"
 #include "platform/forms/trayicon.h"
 
 namespace quor {
@@ -104,6 +105,14 @@ class Form1 : public MainForm {
   QString composeSelFile() const;
   void setStatusFileForm();
   void setStatusObjectForm();
+
+  // Full-screen viewer and minimum window (viewercmds.cpp).
+  void ZenBit_Click();
+  void Form_Activate() override;
+  void minwindow_Click();
+  void minws_Click();
+  void wireViewerCommands();
+  forms::ModelessSlot AllWindowSlot, MiniWindowSlot;
 
  private:
   // Start-up steps.

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/forms/listcontrol.h"
@@ -37,9 +38,20 @@ bool ComboBox::filterEvent(QObject* watched, QEvent* event) {
   const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
   QLineEdit* edit = combo() ? combo()->lineEdit() : nullptr;
   if (key && edit) {
-    // A key the edit field leaves travels on to the box: report it once, at the field.
-    if (watched == edit) return Control::filterEvent(widget_, event);
-    if (watched == widget_) return false;
+    // The window system gives the keys to the box, which hands them to its edit field
+    // without the field's filters; a key sent to the field itself and left by it travels
+    // on to the box. Either way it is reported once.
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const KeySeen seen{event, type, ke->key(), ke->timestamp()};
+    if (watched == edit) {
+      lastAtEdit_ = seen;
+      return Control::filterEvent(widget_, event);
+    }
+    if (watched == widget_) {
+      if (seen == lastAtEdit_) return false;
+      lastAtEdit_ = KeySeen{};
+      return Control::filterEvent(widget_, event);
+    }
   }
   return Control::filterEvent(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -331,6 +332,13 @@ void Form::onActivated() {
 }
 
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
+
+void Form::onMouseUp(QMouseEvent* event) {
+  if (!Form_MouseUp) return;
+  const QPointF p = client_->mapFrom(window_.get(), event->position());
+  Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()),
+               p.x() * Screen::TwipsPerPixelX(), p.y() * Screen::TwipsPerPixelY());
+}
 
 bool Form::onKey(QKeyEvent* event, bool press) {
   if (!KeyPreview) return false;

@@ -116,6 +116,8 @@ class Form : public Container {
   virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
   virtual void Form_Unload(int& /*cancel*/) {}
   KeyHandler Form_KeyDown, Form_KeyUp;
+  // A mouse button released over the form's own inside (not over one of its controls).
+  MouseHandler Form_MouseUp;
 
   // Sets the client area's design size in twips (before the first layout).
   void setDesignClientSize(double width, double height);
@@ -127,6 +129,7 @@ class Form : public Container {
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
   bool onKey(QKeyEvent* event, bool press);
+  void onMouseUp(class QMouseEvent* event);
 
  private:
   double frameExtraX() const;

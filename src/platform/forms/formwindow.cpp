@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "platform/forms/form.h"
 
@@ -52,6 +53,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // platform's menus take their keys before any control sees them.
     auto* w = qobject_cast<QWidget*>(watched);
     return w && w->window() == this && isMenuKey(static_cast<QKeyEvent*>(event));
+  }
+  if (type == QEvent::MouseButtonRelease && (watched == this || watched == form_->client_)) {
+    // Once, at the widget the release is over: a control's release that travels up its
+    // parents is not the form's.
+    auto* me = static_cast<QMouseEvent*>(event);
+    QWidget* under = childAt(mapFromGlobal(me->globalPosition().toPoint()));
+    if (watched != (under ? under : this)) return false;
+    QMouseEvent mapped(me->type(), static_cast<QWidget*>(watched)->mapTo(this, me->position()),
+                       me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+    form_->onMouseUp(&mapped);
+    return false;
   }
   // With key preview on, the form sees the keys of its controls first.
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
