@@ -31,8 +31,12 @@ MiniWindow::MiniWindow(MainForm& main, Shared& shared) : ViewerForm(main, shared
 
 void MiniWindow::Form_Load() {
   const QRectF screen = main.screenRect();
-  Move(screen.left(), screen.top() + screen.height() - Height(), Width(), Height());
+  auto toBottomLeft = [&] {
+    Move(screen.left(), screen.top() + screen.height() - Height(), Width(), Height());
+  };
+  toBottomLeft();
   Show();
+  toBottomLeft();  // the window system adds its frame only now: the outer height grew
   Mirror();
   loadViewerSettings();
   LONB();

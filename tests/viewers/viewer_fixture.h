@@ -33,6 +33,7 @@ class ViewerTest : public MainWindowTest {
     writePicture("pics/b.bmp", quadrants(2000, 300, Qt::green));
     writePicture("pics/c.bmp", quadrants(300, 2000, Qt::blue));
     quor::Form1& f = window();
+    f.Combo1.setListIndex(0);  // all pictures
     quor::GoPath(f, "c:\\pics");
     return f;
   }
