@@ -69,10 +69,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;
-  // A key travels up the parents; the form sees it once, at the focus widget.
+  // A key travels up the parents; the form sees it once, at the focus widget. A handler
+  // that shows a modal box moves the focus away while the key still travels, so the key
+  // is also known again by itself.
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
-  return form_->onKey(static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const SeenKey seen{event, type, key->key(), key->timestamp()};
+  if (seen == lastKey_) return false;
+  lastKey_ = seen;
+  return form_->onKey(key, type == QEvent::KeyPress);
 }
 
 }  // namespace forms
