@@ -2,6 +2,7 @@
 // The main window: its design (controls and menus) and its handlers, one file per concern.
 #include <memory>
 
+#include "core/builtinfilters.h"
 #include "core/mainform.h"
 #include "mainwin/settingsfile.h"
 #include "platform/forms/modeless.h"
@@ -46,7 +47,7 @@ class Form1 : public MainForm {
   void exi_Click();
   void exit_Click();
   void Dexit_Click();
-  // What the settings file holds at this moment.
+  // What the settings file holds at this moment (settingsstate.cpp).
   SettingsRecord currentSettings() const;
 
   // Task tray (tray.cpp).
@@ -96,6 +97,7 @@ class Form1 : public MainForm {
   void rebuildUserFilterItems();
   QString filterPatterns(int index) const;
   Pane paneOf(int index) const;
+  static Pane paneOf(PreviewKind kind);
   void showPane(Pane pane);
 
   // File list (filelist.cpp).

@@ -54,6 +54,11 @@ void TempDrives::write(QChar letter, const QString& relative, const QByteArray& 
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
+QByteArray TempDrives::read(QChar letter, const QString& relative) const {
+  QFile file(host(letter, relative));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 void TempDrives::addMissingDrive(QChar letter) {
   drives_[letter.toLower()] = root_.path() + QStringLiteral("/missing_") + letter;
   applyEnvironment();

@@ -22,6 +22,8 @@ class TempDrives {
   // Creates folders and files below a drive (relative host path with "/").
   void mkdir(QChar letter, const QString& relative) const;
   void write(QChar letter, const QString& relative, const QByteArray& bytes = {}) const;
+  // The bytes of a file below a drive; "<missing>" when it cannot be read.
+  QByteArray read(QChar letter, const QString& relative) const;
   // Maps a further drive to a folder that does not exist (a drive without a medium).
   void addMissingDrive(QChar letter);
 

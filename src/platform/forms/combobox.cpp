@@ -1,8 +1,8 @@
 #include "platform/forms/combobox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/forms/listcontrol.h"
@@ -38,20 +38,12 @@ bool ComboBox::filterEvent(QObject* watched, QEvent* event) {
   const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
   QLineEdit* edit = combo() ? combo()->lineEdit() : nullptr;
   if (key && edit) {
-    // The window system gives the keys to the box, which hands them to its edit field
-    // without the field's filters; a key sent to the field itself and left by it travels
-    // on to the box. Either way it is reported once.
-    auto* ke = static_cast<QKeyEvent*>(event);
-    const KeySeen seen{event, type, ke->key(), ke->timestamp()};
-    if (watched == edit) {
-      lastAtEdit_ = seen;
-      return Control::filterEvent(widget_, event);
-    }
-    if (watched == widget_) {
-      if (seen == lastAtEdit_) return false;
-      lastAtEdit_ = KeySeen{};
-      return Control::filterEvent(widget_, event);
-    }
+    // Typed keys go to the focus widget. That is normally the box, which hands them to its
+    // edit field without any filter seeing them; where the field holds the focus itself, a
+    // key it leaves travels on to the box. Report each key once, at the focus widget.
+    const bool fieldHasFocus = QApplication::focusWidget() == edit;
+    if (watched == edit) return fieldHasFocus ? Control::filterEvent(widget_, event) : false;
+    if (watched == widget_ && fieldHasFocus) return false;
   }
   return Control::filterEvent(watched, event);
 }

@@ -45,13 +45,6 @@ class ComboBox : public Control {
   int style_ = vbComboDropdown;
   int listIndex_ = -1;
   bool sorted_ = false;
-  // The key last reported at the edit field, to know it again when it travels on.
-  struct KeySeen {
-    const QEvent* event = nullptr;
-    int type = 0, key = 0;
-    quint64 timestamp = 0;
-    bool operator==(const KeySeen&) const = default;
-  } lastAtEdit_;
 };
 
 }  // namespace forms

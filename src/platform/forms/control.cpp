@@ -149,6 +149,21 @@ double Control::unitsY(double pixels) const {
   return container_ ? pixels / container_->pixelsPerUnitY() : pixels;
 }
 
+void Control::setOLEDropMode(int mode) {
+  oleDropMode_ = mode == vbOLEDropManual ? vbOLEDropManual : vbOLEDropNone;
+  if (!widget_) return;
+  if (oleDropMode_ == vbOLEDropNone) {
+    detail::removeDropTarget(widget_);
+    return;
+  }
+  detail::installDropTarget(
+      widget_, [](const QPoint&) { return true; },
+      [this](const DropData& data, int button, int shift, const QPointF& at) {
+        int effect = vbDropEffectCopy;
+        if (OLEDragDrop) OLEDragDrop(data, effect, button, shift, unitsX(at.x()), unitsY(at.y()));
+      });
+}
+
 void Control::raiseMouseMove(int button, int shift, double xPixels, double yPixels) {
   if (MouseMove) MouseMove(button, shift, unitsX(xPixels), unitsY(yPixels));
 }

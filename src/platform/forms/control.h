@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/forms/drop.h"
+
 namespace forms {
 
 class Control;
@@ -68,7 +70,13 @@ class Control {
   // Raises MouseMove for a position in the widget's pixels, as the window system reports one.
   void raiseMouseMove(int button, int shift, double xPixels, double yPixels);
 
+  // vbOLEDropManual makes the control take drops and raise OLEDragDrop; vbOLEDropNone refuses
+  // them (an edit field then no longer inserts dropped text either).
+  int OLEDropMode() const { return oleDropMode_; }
+  void setOLEDropMode(int mode);
+
   MouseHandler MouseDown, MouseMove, MouseUp;
+  DropHandler OLEDragDrop;
   KeyHandler KeyDown, KeyUp;
   std::function<void()> GotFocus, LostFocus, DblClick;
 
@@ -96,6 +104,7 @@ class Control {
   QString toolTip_;
   QColor backColor_;
   int mousePointer_ = 0;
+  int oleDropMode_ = vbOLEDropNone;
   QObject* bridge_ = nullptr;
 };
 

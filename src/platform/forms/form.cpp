@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/simplecontrols.h"
 #include "platform/lang/error.h"
 
 namespace forms {
@@ -62,6 +64,22 @@ void Form::updateMenuBar() {
   menuBar_->setVisible(anyShown);
   if (window_->layout()) window_->layout()->activate();
   raiseResize();
+}
+
+void Form::setOLEDropMode(int mode) {
+  oleDropMode_ = mode == vbOLEDropManual ? vbOLEDropManual : vbOLEDropNone;
+  if (oleDropMode_ == vbOLEDropNone) {
+    detail::removeDropTarget(client_);
+    return;
+  }
+  detail::installDropTarget(
+      client_, [this](const QPoint& at) { return client_->childAt(at) == nullptr; },
+      [this](const DropData& data, int button, int shift, const QPointF& at) {
+        int effect = vbDropEffectCopy;
+        if (OLEDragDrop)
+          OLEDragDrop(data, effect, button, shift, at.x() * Screen::TwipsPerPixelX(),
+                      at.y() * Screen::TwipsPerPixelY());
+      });
 }
 
 void Form::Load() {
@@ -338,6 +356,40 @@ void Form::onMouseUp(QMouseEvent* event) {
   const QPointF p = client_->mapFrom(window_.get(), event->position());
   Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()),
                p.x() * Screen::TwipsPerPixelX(), p.y() * Screen::TwipsPerPixelY());
+}
+
+Form* formOf(const QWidget* widget) {
+  if (!widget) return nullptr;
+  auto* w = qobject_cast<FormWindow*>(widget->window());
+  return w ? w->form() : nullptr;
+}
+
+void Form::setDefaultButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != defaultOwner_) return;
+  if (button && defaultOwner_ && defaultOwner_ != owner) defaultOwner_->setDefault(false);
+  defaultButton_ = button;
+  defaultOwner_ = button ? owner : nullptr;
+}
+
+void Form::setCancelButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != cancelOwner_) return;
+  if (button && cancelOwner_ && cancelOwner_ != owner) cancelOwner_->setCancel(false);
+  cancelButton_ = button;
+  cancelOwner_ = button ? owner : nullptr;
+}
+
+bool Form::onDialogKey(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter && event->key() != Qt::Key_Escape) return false;
+  QWidget* target = enter ? defaultButton_.data() : cancelButton_.data();
+  // Enter on a focused button presses that button.
+  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); enter && focused)
+    target = focused;
+  auto* button = qobject_cast<QPushButton*>(target);
+  if (!button || !button->isVisible()) return false;
+  if (button->isEnabled()) button->click();
+  return true;
 }
 
 bool Form::onKey(QKeyEvent* event, bool press) {

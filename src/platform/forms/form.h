@@ -18,6 +18,7 @@ namespace forms {
 
 class Menu;
 class FormWindow;
+class CommandButton;
 
 enum FormShow : int { vbModeless = 0, vbModal = 1 };
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
@@ -94,6 +95,11 @@ class Form : public Container {
   QRectF screenRect() const;
   bool KeyPreview = false;
 
+  // The buttons that answer Enter and Esc (null for none); the button passed as `owner`
+  // gives up its role when another one takes it.
+  void setDefaultButton(QWidget* button, CommandButton* owner);
+  void setCancelButton(QWidget* button, CommandButton* owner);
+
   // Shows a menu's items at the pointer.
   void PopupMenu(Menu& menu);
   void SetFocus();
@@ -119,6 +125,12 @@ class Form : public Container {
   // A mouse button released over the form's own inside (not over one of its controls).
   MouseHandler Form_MouseUp;
 
+  // vbOLEDropManual: a drop on the form's own surface (not on one of its controls) raises
+  // OLEDragDrop with the position in twips.
+  int OLEDropMode() const { return oleDropMode_; }
+  void setOLEDropMode(int mode);
+  DropHandler OLEDragDrop;
+
   // Sets the client area's design size in twips (before the first layout).
   void setDesignClientSize(double width, double height);
 
@@ -130,6 +142,8 @@ class Form : public Container {
   void onCloseRequested(bool& accept);
   bool onKey(QKeyEvent* event, bool press);
   void onMouseUp(class QMouseEvent* event);
+  // Enter and Esc for the default and cancel buttons; true when a button took the key.
+  bool onDialogKey(QKeyEvent* event);
 
  private:
   double frameExtraX() const;
@@ -150,9 +164,15 @@ class Form : public Container {
   bool unloading_ = false;
   bool active_ = false;
   int mousePointer_ = 0;
+  int oleDropMode_ = vbOLEDropNone;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
+  QPointer<QWidget> defaultButton_, cancelButton_;
+  CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };
+
+// The form whose window holds a widget (null when none does).
+Form* formOf(const QWidget* widget);
 
 // Tests act on a modal form through this hook: it runs when a modal form is shown, in place
 // of the form's own event loop; a form still visible afterwards is hidden.

@@ -78,6 +78,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const SeenKey seen{event, type, key->key(), key->timestamp()};
   if (seen == lastKey_) return false;
   lastKey_ = seen;
+  if (type == QEvent::KeyPress && form_->onDialogKey(key)) return true;
   return form_->onKey(key, type == QEvent::KeyPress);
 }
 

@@ -33,6 +33,8 @@ void RichTextBox::create(Container& parent, double left, double top, double widt
   e->setAcceptRichText(false);
   e->setLineWrapMode(QTextEdit::WidgetWidth);
   attach(parent, e, left, top, width, height, visible);
+  // Takes no drops until a drop mode is set: the edit field would insert the dropped data.
+  setOLEDropMode(vbOLEDropNone);
   QObject::connect(e, &QTextEdit::textChanged, [this] {
     if (Change) Change();
   });

@@ -1,10 +1,14 @@
 #include "platform/os/drives.h"
 
+#include <sys/statvfs.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+
+#include "platform/lang/error.h"
 
 namespace os {
 
@@ -157,6 +161,27 @@ QString driveListEntry(const Drive& drive) {
     if (!label.isEmpty()) entry += QStringLiteral(" [") + label + u']';
   }
   return entry;
+}
+
+DriveObject driveObject(QChar letter) {
+  const Drive* d = DriveTable::find(letter);
+  if (!d) throw lang::Error(lang::errDeviceUnavailable);
+  struct statvfs vfs;
+  if (!QFileInfo(d->hostRoot).isDir() ||
+      statvfs(QFile::encodeName(d->hostRoot).constData(), &vfs) != 0)
+    throw lang::Error(lang::errDiskNotReady);
+  DriveObject out;
+  out.letter = d->letter;
+  out.volumeName = volumeLabel(d->letter);
+  out.fileSystem = fileSystemName(d->letter);
+  out.totalBytes = static_cast<int64_t>(vfs.f_blocks) * static_cast<int64_t>(vfs.f_frsize);
+  out.freeBytes = static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+  out.serialNumber = static_cast<int32_t>(static_cast<uint32_t>(vfs.f_fsid));
+  const int type = driveType(QString(d->letter) + u':');
+  out.driveType = type >= driveRemovable && type <= driveRamDisk ? type - 1 : objUnknown;
+  if (type == driveRemote)
+    out.shareName = QString::fromLocal8Bit(QStorageInfo(d->hostRoot).device());
+  return out;
 }
 
 }  // namespace os

@@ -34,6 +34,32 @@ class DriveTable {
   static QChar addDrive(const QString& hostRoot);
 };
 
+// Drive types in the numbering of the scripting runtime's drive object.
+enum DriveObjectType : int {
+  objUnknown = 0,
+  objRemovable = 1,
+  objFixed = 2,
+  objNetwork = 3,
+  objCdRom = 4,
+  objRamDisk = 5,
+};
+
+// What the scripting runtime's drive object tells of a drive.
+struct DriveObject {
+  QChar letter;        // lower case
+  QString volumeName;  // "" when none
+  QString fileSystem;  // "ext4", "vfat", ...
+  QString shareName;   // the mount source of a network drive, else ""
+  int64_t totalBytes = 0;
+  int64_t freeBytes = 0;  // available to the user
+  int32_t serialNumber = 0;
+  int driveType = objUnknown;  // DriveObjectType
+};
+
+// The drive object of a drive. Throws lang::Error 68 for an unknown drive, 71 when the
+// drive's folder is missing or cannot be queried.
+DriveObject driveObject(QChar letter);
+
 // Drive type of a root such as "c:\" or "c:" (the system's drive-type query).
 int driveType(const QString& root);
 // True when the drive's folder is there.

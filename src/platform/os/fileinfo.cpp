@@ -59,6 +59,12 @@ int attributesOf(const QString& host, const struct stat& st) {
   return attr;
 }
 
+EntryKind kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return EntryKind::folder;
+  if (S_ISREG(mode)) return EntryKind::regular;
+  return EntryKind::special;
+}
+
 void throwMissing(const QString& host) {
   // A missing entry in an existing folder is "file not found"; a missing folder on the way
   // is "path not found".
@@ -77,6 +83,12 @@ QCollator& listCollator() {
 }
 
 }  // namespace
+
+std::optional<EntryKind> hostEntryKind(const QString& hostPath) {
+  struct stat st;
+  if (stat(QFile::encodeName(hostPath).constData(), &st) != 0) return std::nullopt;
+  return kindOf(st.st_mode);
+}
 
 int hostAttributes(const QString& hostPath) {
   struct stat st;
@@ -151,10 +163,14 @@ std::vector<DirEntry> listHostFolder(const QString& hostFolder) {
   for (const QFileInfo& info : infos) {
     const QString name = info.fileName();
     if (name.contains(u'\\')) continue;
+    const QByteArray local = QFile::encodeName(info.filePath());
     struct stat st;
-    if (stat(QFile::encodeName(info.filePath()).constData(), &st) != 0) continue;
+    if (lstat(local.constData(), &st) != 0) continue;
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && stat(local.constData(), &st) != 0) continue;
+    const EntryKind kind = kindOf(st.st_mode);
     out.push_back({name, attributesOf(info.filePath(), st),
-                   S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size)});
+                   kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link});
   }
   QCollator& collator = listCollator();
   std::sort(out.begin(), out.end(), [&](const DirEntry& a, const DirEntry& b) {

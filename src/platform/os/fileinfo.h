@@ -2,6 +2,7 @@
 // File attributes, existence and listing through drive paths.
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace os {
@@ -33,14 +34,46 @@ bool pathExists(const QString& drivePath);    // either
 int64_t fileLength(const QString& drivePath);  // throws 53 when missing
 QDateTime fileDateTime(const QString& drivePath);
 
+struct FileTimes {
+  // The birth time where the file system keeps it, else the earlier of the change and
+  // status-change times (the closest the file system can tell).
+  QDateTime created;
+  QDateTime modified;
+  QDateTime accessed;
+  bool birthKnown = false;
+};
+// Times of a file or folder (links followed). Throws 53/76 when missing.
+FileTimes fileTimes(const QString& drivePath);
+
+// The type name of a file or folder from the desktop's MIME database, in the user's
+// language where the database has it ("JPEG image"). Throws 53/76 when missing.
+QString fileTypeName(const QString& drivePath);
+
+// What a listing entry names: a link reports the kind of its target and sets `link`.
+enum class EntryKind : unsigned char {
+  regular,  // a regular file
+  folder,
+  special,  // a device, FIFO or socket: never read, copied or walked into
+};
+
 struct DirEntry {
   QString name;
   int attributes = 0;
   int64_t size = 0;
+  EntryKind kind = EntryKind::regular;
+  bool link = false;  // the entry itself is a symbolic link
+
+  bool isFolder() const { return kind == EntryKind::folder; }
+  bool isRegular() const { return kind == EntryKind::regular; }
+  // Walks go into real folders only: a link to a folder is never followed.
+  bool walkable() const { return kind == EntryKind::folder && !link; }
 };
 
+// Kind of a host path's target (links followed); nullopt when it does not exist.
+std::optional<EntryKind> hostEntryKind(const QString& hostPath);
+
 // Entries of a host folder, sorted without case ("." and ".." left out; names holding "\"
-// left out). Empty when the folder cannot be read.
+// left out; dangling links left out). Empty when the folder cannot be read.
 std::vector<DirEntry> listHostFolder(const QString& hostFolder);
 
 // The runtime's Dir: the entries of a drive folder whose names match the pattern (one

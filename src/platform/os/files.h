@@ -17,3 +17,65 @@ void writeFileAtomic(const QString& drivePath, const QByteArray& bytes);
 void writeHostFileAtomic(const QString& hostPath, const QByteArray& bytes);
 
 }  // namespace os
+
+#include <functional>
+
+#include "platform/lang/error.h"
+
+namespace os {
+
+// A failure of a file operation, naming the entry it failed on (as a drive path where a drive
+// holds it, else the host path).
+class FileError : public lang::Error {
+ public:
+  FileError(int number, const QString& path);
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+};
+
+// Called now and then by the long walks below, so the caller can let the window repaint.
+using Yield = std::function<void()>;
+
+// True when both paths name the same file or folder on disk (links followed, names resolved
+// as drive paths resolve them), whatever their spelling. False when either is missing.
+bool sameFile(const QString& drivePathA, const QString& drivePathB);
+
+// Copies a regular file (a link to one copies the file it names), replacing `to`: the bytes go
+// to a temporary file in the destination folder, which is then renamed over `to`, so a
+// failed copy leaves `to` as it was. Mode, modification time and stored attributes go along.
+// Throws lang::Error: 53/76 missing source, 75 a source that is not a regular file, the same
+// file as `to`, or `to` a folder; 70 permission denied; 76 missing destination folder.
+void copyFile(const QString& from, const QString& to);
+
+// Deletes a file (a link itself, never its target). Throws 53/76 missing, 75 a folder,
+// 70 permission denied.
+void deleteFile(const QString& drivePath);
+
+// Creates one folder. Throws 75 when the path exists, 76 when its parent is missing,
+// 70 permission denied.
+void makeFolder(const QString& drivePath);
+
+// True when `inner` is `outer` or lies beneath it on disk (links and spellings resolved;
+// `inner` need not exist yet).
+bool isInsideFolder(const QString& inner, const QString& outer);
+
+// Copies every file and subfolder of `from` into the folder `to` (created when missing;
+// folders already there are merged). With `overwrite` off the copy stops with 58 at the first
+// file that exists already; with it on existing files are replaced. Links are copied as
+// links, special files (devices, FIFOs, sockets) and virtual file systems such as /proc are
+// skipped. Throws 76 a missing source, 75 a destination inside the source, and the file
+// errors above.
+void copyFolder(const QString& from, const QString& to, bool overwrite, const Yield& yield = {});
+
+// Deletes a folder with everything beneath it, read-only entries included; a link inside is
+// deleted as a link. A drive's root is refused with 75. Throws 76 when missing and the first
+// failure met (the entries deleted before it stay deleted).
+void deleteFolderForced(const QString& drivePath, const Yield& yield = {});
+
+// Total size in bytes of the regular files beneath a folder; links, special files and virtual
+// file systems are not counted. Unreadable subfolders count as empty. Throws 76 when missing.
+int64_t folderSize(const QString& drivePath, const Yield& yield = {});
+
+}  // namespace os

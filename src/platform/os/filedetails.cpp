@@ -1,0 +1,62 @@
+// The details the file information box shows: times and the type name.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
+#include "platform/os/paths.h"
+
+namespace os {
+
+namespace {
+
+QDateTime fromStatx(const struct statx_timestamp& t) {
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+}
+
+QString existingHost(const QString& drivePath) {
+  const QString host = toHostPath(drivePath);
+  if (!QFileInfo::exists(host)) {
+    throw lang::Error(QFileInfo(QFileInfo(host).path()).isDir() ? lang::errFileNotFound
+                                                                : lang::errPathNotFound);
+  }
+  return host;
+}
+
+}  // namespace
+
+FileTimes fileTimes(const QString& drivePath) {
+  const QString host = existingHost(drivePath);
+  struct statx sx;
+  if (statx(AT_FDCWD, QFile::encodeName(host).constData(), 0,
+            STATX_BTIME | STATX_MTIME | STATX_ATIME | STATX_CTIME, &sx) != 0)
+    throw lang::Error(lang::errPathFileAccess);
+  FileTimes times;
+  times.modified = fromStatx(sx.stx_mtime);
+  times.accessed = fromStatx(sx.stx_atime);
+  times.birthKnown = (sx.stx_mask & STATX_BTIME) != 0;
+  if (times.birthKnown) {
+    times.created = fromStatx(sx.stx_btime);
+  } else {
+    const QDateTime changed = fromStatx(sx.stx_ctime);
+    times.created = std::min(changed, times.modified);
+  }
+  return times;
+}
+
+QString fileTypeName(const QString& drivePath) {
+  const QString host = existingHost(drivePath);
+  static const QMimeDatabase db;
+  // Matched by name first, as the desktop's file managers label files, and by content only
+  // where the name says nothing (reading a special file's content could block).
+  const QFileInfo info(host);
+  QMimeType type = info.isFile() ? db.mimeTypeForFile(info, QMimeDatabase::MatchDefault)
+                                 : db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  return type.comment();
+}
+
+}  // namespace os
