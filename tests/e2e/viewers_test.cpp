@@ -304,3 +304,49 @@ TEST(EndToEnd, MinimumWindowMirrorsAndItsChangerMovesTheMainWindow) {
   EXPECT_TRUE(waitUntil([] { return !windows("^Quor - ").isEmpty(); }));
   EXPECT_TRUE(windows("^ミニマム").isEmpty());
 }
+
+TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
+  QTemporaryDir root;
+  prepare(root.path(), "AutoMode=0\r\nSetAutoH=0\r\n");  // natural size
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
+  quor.key("F8");
+  ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
+  ASSERT_TRUE(screenPixelIs(5, 5, kRed));
+
+  // Right button over the picture: the popup; 次へ is its fourth item.
+  xdotool({"mousemove", "100", "100", "click", "3"});
+  QThread::msleep(400);
+  saveShot(screen(), "fullscreen_popup.png");
+  xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+  ASSERT_TRUE(screenPixelIs(5, 5, kCyan));  // b: 2000 x 300, wider than the screen
+
+  // A click in the bottom bar's track scrolls a page: the picture's right half comes in.
+  EXPECT_EQ(screen().pixel(300, 5), kCyan);
+  xdotool({"mousemove", "1000", "1016", "click", "1"});
+  EXPECT_TRUE(screenPixelIs(300, 5, kMagenta));
+  saveShot(screen(), "fullscreen_scrolled.png");
+
+  // Right button over the background beside the picture: 閉じる(&Q), the fifth item.
+  xdotool({"mousemove", "600", "600", "click", "3"});
+  QThread::msleep(400);
+  xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
+  EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
+
+  // The minimum window's popup opens the directory changer (its first item).
+  quor.key("alt+v");
+  quor.key("m");
+  ASSERT_TRUE(waitUntil([] { return !windows("^ミニマムウィンドウ - ").isEmpty(); }));
+  const QString mini = windows("^ミニマムウィンドウ - ").first();
+  xdotool({"mousemove", "--window", mini, "20", "20", "click", "3"});
+  QThread::msleep(400);
+  xdotool({"key", "Down", "Return"});
+  EXPECT_TRUE(waitUntil([] { return !windows("^ミニマムディレクトリチェンジャー").isEmpty(); }));
+  // Its 閉じる(&Q), the sixth item, closes both. (Without a window manager there is no close
+  // box to click; the close box's road is the unit tests'.)
+  xdotool({"mousemove", "--window", mini, "20", "20", "click", "3"});
+  QThread::msleep(400);
+  xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+  EXPECT_TRUE(waitUntil([] { return windows("^ミニマム").isEmpty(); }));
+  EXPECT_FALSE(windows("^Quor - ").isEmpty());
+}
