@@ -118,6 +118,13 @@ bool startOnPictures(e2e::QuorSession& quor, const QTemporaryDir& root) {
   return true;
 }
 
+// F8 in the main window; the full-screen viewer it opened, or "".
+QString pressF8(const e2e::QuorSession& quor) {
+  quor.key("F8");
+  waitUntil([] { return !fullScreenViewer().isEmpty(); });
+  return fullScreenViewer();
+}
+
 }  // namespace
 
 TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
@@ -125,9 +132,8 @@ TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
   prepare(root.path(), "AutoMode=1\r\nSetAutoH=0\r\nSlideShowTimer=500\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
-  quor.key("F8");
-  ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
-  const QString viewer = fullScreenViewer();
+  const QString viewer = pressF8(quor);
+  ASSERT_FALSE(viewer.isEmpty());
   // Stretched to the whole screen: the quadrants meet in the middle of it.
   EXPECT_TRUE(screenPixelIs(5, 5, kRed));
   const QImage first = screen();
@@ -158,8 +164,7 @@ TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
 
   // Activating the main window closes the viewer: raised, then clicked.
-  quor.key("F8");
-  ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
+  ASSERT_FALSE(pressF8(quor).isEmpty());
   xdotool({"windowraise", quor.windowId()});
   quor.click(300, 300);
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
@@ -172,9 +177,8 @@ TEST(EndToEnd, FullScreenKeepRatioAndNaturalSizePlaceTheEdges) {
     prepare(root.path(), "AutoMode=0\r\nSetAutoH=1\r\n");
     e2e::QuorSession quor(root);
     ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
-    quor.key("F8");
-    ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
-    const QString viewer = fullScreenViewer();
+    const QString viewer = pressF8(quor);
+    ASSERT_FALSE(viewer.isEmpty());
     keyTo(viewer, "n");  // b: 2000 x 300, wider than the screen in proportion
     ASSERT_TRUE(screenPixelIs(5, 5, kCyan));
     // r = 19200 / 30000: 1280 x 192 pixels from the top-left, the background below.
@@ -197,8 +201,7 @@ TEST(EndToEnd, FullScreenKeepRatioAndNaturalSizePlaceTheEdges) {
     prepare(root.path(), "AutoMode=0\r\nSetAutoH=0\r\n");
     e2e::QuorSession quor(root);
     ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
-    quor.key("F8");
-    ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
+    ASSERT_FALSE(pressF8(quor).isEmpty());
     // a at its natural 320 x 200 at the top-left, both bars along the edges.
     ASSERT_TRUE(screenPixelIs(5, 5, kRed));
     const QImage shot = screen();
@@ -215,9 +218,8 @@ TEST(EndToEnd, FullScreenTextRefusesTheSlideshowAndStepsThroughTexts) {
   prepare(root.path(), "AutoMode=1\r\n", 6);  // the text filter
   e2e::QuorSession quor(root);
   ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
-  quor.key("F8");
-  ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
-  const QString viewer = fullScreenViewer();
+  const QString viewer = pressF8(quor);
+  ASSERT_FALSE(viewer.isEmpty());
   QThread::msleep(300);
   const QImage first = screen();
   saveShot(first, "fullscreen_text.png");
@@ -310,8 +312,7 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   prepare(root.path(), "AutoMode=0\r\nSetAutoH=0\r\n");  // natural size
   e2e::QuorSession quor(root);
   ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
-  quor.key("F8");
-  ASSERT_TRUE(waitUntil([] { return !fullScreenViewer().isEmpty(); }));
+  ASSERT_FALSE(pressF8(quor).isEmpty());
   ASSERT_TRUE(screenPixelIs(5, 5, kRed));
 
   // Right button over the picture: the popup; 次へ is its fourth item.
