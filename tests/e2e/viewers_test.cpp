@@ -351,3 +351,23 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   EXPECT_TRUE(waitUntil([] { return windows("^ミニマム").isEmpty(); }));
   EXPECT_FALSE(windows("^Quor - ").isEmpty());
 }
+
+TEST(EndToEnd, MinimumWindowKeepsThePictureProportionsWhenResized) {
+  QTemporaryDir root;
+  prepare(root.path(), "MinWindowSize=1\r\nMinWindowSizeType=0\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
+  quor.key("alt+v");
+  quor.key("m");
+  ASSERT_TRUE(waitUntil([] { return !windows("^ミニマムウィンドウ - ").isEmpty(); }));
+  const QString mini = windows("^ミニマムウィンドウ - ").first();
+  // A new height: the width follows, in the proportions of a.bmp (320 x 200). The window
+  // stays where it is, at the bottom of the screen, so it is made lower, not higher.
+  xdotool({"windowsize", mini, "300", "90"});
+  EXPECT_TRUE(waitUntil([&] { return std::abs(geometry(mini).width() - 144) <= 1; }))
+      << geometry(mini).width() << "x" << geometry(mini).height();
+  QThread::msleep(500);
+  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(mini.toULongLong()).toImage();
+  saveShot(shot, "minimum_window_resized.png");
+  EXPECT_EQ(shot.pixel(shot.width() - 3, shot.height() - 3), kYellow);  // redrawn to fill it
+}
