@@ -160,6 +160,14 @@ TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
   QThread::msleep(1500);
   EXPECT_EQ(screen().pixel(5, 5), stopped);
 
+  // N held down for two seconds: the key repeats; the viewer keeps answering.
+  xdotool({"windowfocus", "--sync", viewer});
+  xdotool({"keydown", "n"});
+  QThread::msleep(2000);
+  xdotool({"keyup", "n"});
+  QThread::msleep(300);
+  ASSERT_FALSE(fullScreenViewer().isEmpty());
+
   keyTo(viewer, "x");
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
 
