@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace e2e {
 
@@ -30,6 +31,9 @@ class QuorSession {
   // Ends the program without its closing steps.
   void kill();
   QString windowId() const { return window_; }
+  qint64 processId() const;
+  // Milliseconds since the launch.
+  qint64 sinceLaunch() const;
   QString caption() const;
   // Window position on the screen, in pixels.
   QPoint origin() const;
@@ -49,6 +53,10 @@ class QuorSession {
 
 // Writes a file of a prepared program folder or drive, making its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// The text rows of the main window's tree, top to bottom (their vertical centres in a picture
+// of the window): bands of dark pixels in the tree's column.
+std::vector<int> treeRowCentres(const QImage& window);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
