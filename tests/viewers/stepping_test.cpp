@@ -86,11 +86,16 @@ TEST_F(ViewerTest, SlideshowStepsAtTheIntervalEvenFromASettingOfZero) {
   f.minwindow_Click();
   quor::MiniWindow& w = *mini();
   EXPECT_EQ(w.Slide.Interval(), 1);
+  int steps = 0;
+  const auto click = f.File1.Click;
+  f.File1.Click = [&] {
+    ++steps;
+    click();
+  };
   w.Slideon_Click();
-  const int before = f.File1.ListIndex();
   QTest::qWait(50);
-  EXPECT_NE(f.File1.ListIndex(), before);
   w.Slideon_Click();
+  EXPECT_GT(steps, 1);
   EXPECT_FALSE(w.Slide.Enabled());
   EXPECT_FALSE(w.Slideon.Checked());
 }
