@@ -63,6 +63,7 @@ void Form1::wireEvents() {
   nICO.MouseMove = [this](int b, int s, double x, double y) { nICO_MouseMove(b, s, x, y); };
   Re.Click = [this] { Re_Click(); };
   wireViewerCommands();
+  wireToolCommands();
 }
 
 }  // namespace quor

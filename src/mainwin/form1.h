@@ -100,6 +100,18 @@ class Form1 : public MainForm {
   static Pane paneOf(PreviewKind kind);
   void showPane(Pane pane);
 
+  // Tool windows, help and launch commands (toolcmds.cpp).
+  void Fmoju_Click();
+  void Kaku_Click();
+  void MiniWebGo_Click();
+  void minwebs_Click();
+  void Expl_Click();
+  void ExpNow_Click();
+  void HLP_Click();
+  void HLPImv_Click();
+  void Info_Change();
+  forms::ModelessSlot searchTool, extensionTool, miniWeb;
+
   // File list (filelist.cpp).
   void File1_Click();
   void File1_GotFocus();
@@ -155,6 +167,7 @@ class Form1 : public MainForm {
   void createPopupMenus();
   void loadImages();
   void wireEvents();
+  void wireToolCommands();
   bool hasSubfolders(const QString& path) const;
 };
 
