@@ -69,6 +69,7 @@ void Form1::wireEvents() {
   OptionS.Click = [this] { OptionS_Click(); };
   ver.Click = [this] { ver_Click(); };
   VrIOnfo.Click = [this] { VrIOnfo_Click(); };
+  wireViewerCommands();
   wireToolCommands();
 }
 

@@ -135,6 +135,14 @@ class Form1 : public MainForm {
   void setStatusFileForm();
   void setStatusObjectForm();
 
+  // Full-screen viewer and minimum window (viewercmds.cpp).
+  void ZenBit_Click();
+  void Form_Activate() override;
+  void minwindow_Click();
+  void minws_Click();
+  void wireViewerCommands();
+  forms::ModelessSlot AllWindowSlot, MiniWindowSlot;
+
  private:
   // Start-up steps.
   void progressLine(const QString& text);

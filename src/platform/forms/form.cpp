@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -358,6 +359,13 @@ void Form::onActivated() {
 }
 
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
+
+void Form::onMouseUp(QMouseEvent* event) {
+  if (!Form_MouseUp) return;
+  const QPointF p = client_->mapFrom(window_.get(), event->position());
+  Form_MouseUp(buttonOf(event->button()), shiftOf(event->modifiers()),
+               p.x() * Screen::TwipsPerPixelX(), p.y() * Screen::TwipsPerPixelY());
+}
 
 Form* formOf(const QWidget* widget) {
   if (!widget) return nullptr;

@@ -124,6 +124,8 @@ class Form : public Container {
   virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
   virtual void Form_Unload(int& /*cancel*/) {}
   KeyHandler Form_KeyDown, Form_KeyUp;
+  // A mouse button released over the form's own inside (not over one of its controls).
+  MouseHandler Form_MouseUp;
 
   // vbOLEDropManual: a drop on the form's own surface (not on one of its controls) raises
   // OLEDragDrop with the position in twips.
@@ -141,6 +143,7 @@ class Form : public Container {
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
   bool onKey(QKeyEvent* event, bool press);
+  void onMouseUp(class QMouseEvent* event);
   // Enter and Esc for the default and cancel buttons; true when a button took the key.
   bool onDialogKey(QKeyEvent* event);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "platform/forms/form.h"
 
@@ -53,15 +54,32 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     return w && w->window() == this && isMenuKey(static_cast<QKeyEvent*>(event));
   }
+  if (type == QEvent::MouseButtonRelease && (watched == this || watched == form_->client_)) {
+    // Once, at the widget the release is over: a control's release that travels up its
+    // parents is not the form's.
+    auto* me = static_cast<QMouseEvent*>(event);
+    QWidget* under = childAt(mapFromGlobal(me->globalPosition().toPoint()));
+    if (watched != (under ? under : this)) return false;
+    QMouseEvent mapped(me->type(), static_cast<QWidget*>(watched)->mapTo(this, me->position()),
+                       me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+    form_->onMouseUp(&mapped);
+    return false;
+  }
   // With key preview on, the form sees the keys of its controls first.
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this) return false;
-  // A key travels up the parents; the form sees it once, at the focus widget.
+  // A key travels up the parents; the form sees it once, at the focus widget. A handler
+  // that shows a modal box moves the focus away while the key still travels, so the key
+  // is also known again by itself.
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
-  if (type == QEvent::KeyPress && form_->onDialogKey(static_cast<QKeyEvent*>(event))) return true;
-  return form_->onKey(static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const SeenKey seen{event, type, key->key(), key->timestamp()};
+  if (seen == lastKey_) return false;
+  lastKey_ = seen;
+  if (type == QEvent::KeyPress && form_->onDialogKey(key)) return true;
+  return form_->onKey(key, type == QEvent::KeyPress);
 }
 
 }  // namespace forms

@@ -22,6 +22,12 @@ class FormWindow : public QWidget {
  private:
   bool isMenuKey(const QKeyEvent* event) const;
   Form* form_;
+  struct SeenKey {
+    const QEvent* event = nullptr;
+    int type = 0, key = 0;
+    quint64 timestamp = 0;
+    bool operator==(const SeenKey&) const = default;
+  } lastKey_;
 };
 
 }  // namespace forms

@@ -6,6 +6,8 @@
 namespace forms {
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+  // The interval is kept as set: a coarse timer may run up to 5 % late on every tick.
+  timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
     if (Tick) Tick();
   });

@@ -210,3 +210,18 @@ TEST(Form, WindowStatesAndTheNormalRectangle) {
   EXPECT_NEAR(f.Left(), 1500, 4 * tpp);
   EXPECT_NEAR(f.Width(), 7500, 4 * tpp);
 }
+
+TEST(ComboBox, AKeyIsReportedOnceWhereverItArrives) {
+  forms::Form f;
+  forms::ComboBox box;
+  box.create(f, 0, 0, 2000, 300, forms::vbComboDropdown);
+  std::vector<int> codes;
+  box.KeyDown = [&](int& code, int) { codes.push_back(code); };
+  f.Show();
+  // The window system delivers keys to the box, which passes them to its field; a key sent
+  // to the field and left by it (Return) travels on to the box.
+  QTest::keyClick(box.widget(), Qt::Key_Return);
+  QTest::keyClick(static_cast<QComboBox*>(box.widget())->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(box.widget(), Qt::Key_A);
+  EXPECT_EQ(codes, (std::vector<int>{13, 13, 65}));
+}

@@ -135,3 +135,18 @@ TEST(PictureBox, DrawingPersistsAndGrowsWithTheBox) {
   target.Cls();
   EXPECT_EQ(target.snapshot().pixelColor(2, 2), QColor(Qt::white));
 }
+
+TEST(Form, MouseUpOverItsOwnInsideOnlyAndOnce) {
+  forms::Form f;
+  f.setDesignClientSize(3000, 3000);
+  forms::Image img;
+  img.create(f, 0, 0, 1500, 1500);
+  std::vector<int> buttons;
+  f.Form_MouseUp = [&](int b, int, double, double) { buttons.push_back(b); };
+  f.Show();
+  QWidget* inside = f.containerWidget();
+  QTest::mouseClick(inside, Qt::RightButton, {}, QPoint(150, 150));
+  QTest::mouseClick(img.widget(), Qt::RightButton, {}, QPoint(10, 10));  // a control's own
+  QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(180, 20));
+  EXPECT_EQ(buttons, (std::vector<int>{2, 1}));
+}
