@@ -48,27 +48,6 @@ void textSteps(MainForm& f) {
                 isRichTextName(f.shared.SelFile) ? forms::rtfRTF : forms::rtfText);
 }
 
-void mediaSteps(MainForm& f) {
-  f.Check1.setValue(0);
-  lang::DoEvents();
-  f.MMC.setCommand(QStringLiteral("stop"));
-  f.MMC.setCommand(QStringLiteral("close"));
-  f.MMC.setFileName(f.shared.SelFile);
-  f.MMC.setCommand(QStringLiteral("open"));
-  f.OPM.setCaption(f.shared.SelFile);
-  f.MMC.setCommand(QStringLiteral("stop"));
-  f.Command4.setEnabled(true);
-  f.Command5.setEnabled(true);
-  f.NoeP.setCaption(QStringLiteral("停止"));
-  f.Check1.setEnabled(true);
-  if (f.SetAuD.Checked()) {
-    f.MMC.setCommand(QStringLiteral("play"));
-    f.NoeP.setCaption(QStringLiteral("再生"));
-  }
-  lang::DoEvents();
-  if (f.SetAuRepD.Checked()) f.Check1.setValue(1);
-}
-
 void programSteps(MainForm& f) {
   const QString& file = f.shared.SelFile;
   if (file.endsWith(u'\\') || !os::fileExists(file)) return;
@@ -99,7 +78,7 @@ void userFilterSteps(MainForm& f, int row) {
       break;
     case readText: textSteps(f); break;
     case readBrowser: f.WB1.Navigate(f.shared.SelFile); break;
-    case readMedia: mediaSteps(f); break;
+    case readMedia: MediaSteps(f); break;
     default: break;
   }
 }
@@ -111,7 +90,7 @@ void dispatch(MainForm& f) {
   if (index <= 5) return pictureSteps(f, false);
   if (index <= 8) return textSteps(f);
   if (index == 9) return f.WB1.Navigate(f.shared.SelFile);
-  if (index <= 12) return mediaSteps(f);
+  if (index <= 12) return MediaSteps(f);
   if (index == 13) return programSteps(f);
   if (f.Combo1.Text() == allFilesCaption()) return allFilesSteps(f);
   const int row = index - 15;
@@ -119,6 +98,27 @@ void dispatch(MainForm& f) {
 }
 
 }  // namespace
+
+void MediaSteps(MainForm& f) {
+  f.Check1.setValue(0);
+  lang::DoEvents();
+  f.MMC.setCommand(QStringLiteral("stop"));
+  f.MMC.setCommand(QStringLiteral("close"));
+  f.MMC.setFileName(f.shared.SelFile);
+  f.MMC.setCommand(QStringLiteral("open"));
+  f.OPM.setCaption(f.shared.SelFile);
+  f.MMC.setCommand(QStringLiteral("stop"));
+  f.Command4.setEnabled(true);
+  f.Command5.setEnabled(true);
+  f.NoeP.setCaption(QStringLiteral("停止"));
+  f.Check1.setEnabled(true);
+  if (f.SetAuD.Checked()) {
+    f.MMC.setCommand(QStringLiteral("play"));
+    f.NoeP.setCaption(QStringLiteral("再生"));
+  }
+  lang::DoEvents();
+  if (f.SetAuRepD.Checked()) f.Check1.setValue(1);
+}
 
 void ClearPreview(MainForm& f) {
   lang::skipOnFailure([&] { f.MP.setPicture(gdi::Picture()); });  // redraws the box

@@ -8,6 +8,8 @@ namespace quor {
 class MainForm;
 
 void ViewFile(MainForm& form);
+// Opens the selected file in the media panel (and plays it or ticks repeat as the settings say).
+void MediaSteps(MainForm& form);
 // Empties the picture, the text, the media control and the browser.
 void ClearPreview(MainForm& form);
 // The window caption (AppTitle, " - ", the current folder) and the info label.

@@ -73,6 +73,9 @@ void Form1::wireEvents() {
   taskTin.Click = [this] { taskTin_Click(); };
   nICO.MouseMove = [this](int b, int s, double x, double y) { nICO_MouseMove(b, s, x, y); };
   Re.Click = [this] { Re_Click(); };
+  wireFileCommands();
+  wireMediaPanel();
+  wireDrops();
 }
 
 }  // namespace quor

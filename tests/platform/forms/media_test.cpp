@@ -62,12 +62,21 @@ TEST_F(MediaTest, AShortWavPlaysToItsEndAndRaisesDone) {
   EXPECT_EQ(mmc_.Mode(), forms::mciModeNotOpen);
 }
 
-TEST_F(MediaTest, StopBeforeTheEndReportsAborted) {
+TEST_F(MediaTest, NeitherAStopNorABrokenFileCompletes) {
   open(3000);
   mmc_.setCommand("play");
   QTest::qWait(100);
   mmc_.setCommand("stop");
-  EXPECT_EQ(done_, std::vector<int>({forms::mciAborted}));
-  mmc_.setCommand("stop");  // not playing: nothing more
-  EXPECT_EQ(done_.size(), 1u);
+  EXPECT_EQ(mmc_.Mode(), forms::mciModeStop);
+  QTest::qWait(200);
+  EXPECT_TRUE(done_.empty());
+
+  drives_.write(u'c', "broken.wav", "RIFF but nothing playable");
+  mmc_.setCommand("close");
+  mmc_.setFileName("c:\\broken.wav");
+  mmc_.setCommand("open");
+  mmc_.setCommand("play");
+  QTest::qWait(1000);
+  EXPECT_TRUE(done_.empty());
+  EXPECT_NE(mmc_.Mode(), forms::mciModePlay);
 }
