@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -93,8 +96,12 @@ class FileCommandsEndToEnd : public ::testing::Test {
   void menu(const QStringList& keys) { keysTo(quor_.windowId(), keys); }
   QString c(const QString& relative) const { return root_.path() + "/c/" + relative; }
   QString d(const QString& relative) const { return root_.path() + "/d/" + relative; }
-  void shot(const QString& name) {
-    const QImage image = quor_.screenshot();
+  // Saves a picture of a window (the main window unless told), to look at.
+  void shot(const QString& name, const QString& window = QString()) {
+    const QImage image =
+        window.isEmpty()
+            ? quor_.screenshot()
+            : QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
     image.save(root_.path() + "/" + name + ".png");
     if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
       image.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name + ".png");
@@ -168,14 +175,15 @@ TEST_F(FileCommandsEndToEnd, NewFolderFolderCopyAndFolderDelete) {
   menu(deleteFolder);
   const QString box = waitForWindow("^Quor$");
   ASSERT_FALSE(box.isEmpty());
-  shot("folder_delete_question");
+  shot("folder_delete_question", box);
   keysTo(box, {"shift+Tab", "space"});  // onto はい
   EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(c("docs")); }));
   EXPECT_EQ(readFile(d("X/Y/a.txt")), "alpha bytes");
 }
 
 TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
-  // ファイルリスト作成 → 現在のフォルダのすべてのファイルで作成, then → 現在のファイルリストから作成.
+  // ファイルリスト作成 → 現在のフォルダのすべてのファイルで作成, then →
+  // 現在のファイルリストから作成.
   const auto saveAs = [&](const QString& path) {
     const QString save = waitForWindow("^Save As$");
     ASSERT_FALSE(save.isEmpty());
@@ -196,12 +204,12 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
   menu({"alt+f", "Down", "Down", "Return"});
   QString box = waitForWindow(QStringLiteral("^ファイル情報$"));
   ASSERT_FALSE(box.isEmpty());
-  shot("file_info");
+  shot("file_info", box);
   keysTo(box, {"Return"});
   menu({"alt+p", "Return"});
   box = waitForWindow("^Quor$");
   ASSERT_FALSE(box.isEmpty());
-  shot("folder_info");
+  shot("folder_info", box);
   keysTo(box, {"Return"});
   ASSERT_TRUE(waitUntilGone("^Quor$"));
   menu({"alt+p", "Down", "Return"});

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 
 #include "core/navigation.h"
 #include "core/sizetext.h"
@@ -52,7 +51,7 @@ TEST_F(InfoBoxesTest, FileInfoListsTypeSizeAndTimes) {
   ASSERT_EQ(l.size(), 7);
   EXPECT_EQ(l[0], "c:\\docs\\big.jpg");
   EXPECT_EQ(l[1], QStringLiteral("ファイル"));
-  EXPECT_EQ(l[2], "Type:" + QMimeDatabase().mimeTypeForName("image/jpeg").comment());
+  EXPECT_EQ(l[2], QStringLiteral("Type:JPEG 画像"));
   EXPECT_EQ(l[3], "Size: 5GB");
   EXPECT_TRUE(l[4].startsWith(QStringLiteral("作成日時:\u3000")));
   EXPECT_EQ(l[5], QStringLiteral("更新日時\u3000:2023/04/05 6:07:08"));
@@ -83,8 +82,7 @@ TEST_F(InfoBoxesTest, FolderInfoSumsEverythingBeneathInSixtyFourBits) {
       QStringLiteral("\u3000\u3000\u3000フォルダ名：docs\r\n") +
       QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000パス：c:\\docs\r\n") +
       QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000Size：") + quor::FSize((3LL << 30) + 10) +
-      QStringLiteral("\r\n\u3000\u3000\u3000\u3000\u3000\u3000Type：") +
-      QMimeDatabase().mimeTypeForName("inode/directory").comment() + QStringLiteral("\r\n");
+      QStringLiteral("\r\n\u3000\u3000\u3000\u3000\u3000\u3000Type：フォルダー\r\n");
   EXPECT_EQ(script_.messages(), QStringList({expected}));
   EXPECT_EQ(quor::FSize((3LL << 30) + 10), " 3GB");
 }
