@@ -90,11 +90,22 @@ void Form1::openDroppedFiles(const forms::DropData& data) {
   }
 }
 
+// Stops at the first entry whose full path is the dropped one (with case), else at the last.
+// Selecting the entries before it would only run File1_Click for each while the preview gate
+// is closed, leaving nothing behind that the last selection does not overwrite, so only that
+// entry is selected: the same outcome, without a click per entry of a big folder.
 void Form1::locateDroppedFile(const QString& path) {
-  for (int i = 0; i < File1.ListCount(); ++i) {
-    File1.setListIndex(i);
-    if (PlusEn(Dir1.Path()) + File1.FileName() == path) return;
+  const int count = File1.ListCount();
+  if (count == 0) return;
+  const QString folder = PlusEn(Dir1.Path());
+  int found = count - 1;
+  for (int i = 0; i < count; ++i) {
+    if (folder + File1.List(i) == path) {
+      found = i;
+      break;
+    }
   }
+  File1.setListIndex(found);
 }
 
 void Form1::ComB(const QString& path) {
