@@ -19,7 +19,7 @@ constexpr int64_t kAskAbove = 102400;
 // The platform loader reads it when its last three characters are in the built-in list,
 // compared with case.
 bool loaderReads(const QString& path) {
-  return QString::fromLatin1(kLoaderPatterns).contains(path.right(3), Qt::CaseSensitive);
+  return loaderPatterns().contains(path.right(3), Qt::CaseSensitive);
 }
 
 void pictureSteps(MainForm& f, bool throughPlugins) {
@@ -86,14 +86,20 @@ void userFilterSteps(MainForm& f, int row) {
 void dispatch(MainForm& f) {
   const int index = f.Combo1.ListIndex();
   if (index < 0) return;
-  if (index == 0) return pictureSteps(f, !loaderReads(f.shared.SelFile));
-  if (index <= 5) return pictureSteps(f, false);
-  if (index <= 8) return textSteps(f);
-  if (index == 9) return f.WB1.Navigate(f.shared.SelFile);
-  if (index <= 12) return MediaSteps(f);
-  if (index == 13) return programSteps(f);
+  const BuiltInFilter* builtIn = builtInFilter(index);
+  const PreviewKind kind = builtIn ? builtIn->kind : PreviewKind::AllFiles;
+  switch (kind) {
+    case PreviewKind::AllPictures: return pictureSteps(f, !loaderReads(f.shared.SelFile));
+    case PreviewKind::Picture: return pictureSteps(f, false);
+    case PreviewKind::Text: return textSteps(f);
+    case PreviewKind::Browser: return f.WB1.Navigate(f.shared.SelFile);
+    case PreviewKind::Media: return MediaSteps(f);
+    case PreviewKind::Program: return programSteps(f);
+    case PreviewKind::AllFiles: break;
+  }
+  // The all-files filter, and a user filter that carries its caption, show any file.
   if (f.Combo1.Text() == allFilesCaption()) return allFilesSteps(f);
-  const int row = index - 15;
+  const int row = index - kBuiltInFilterCount;
   if (row >= 0 && row < kFilterRows) userFilterSteps(f, row);
 }
 
@@ -138,8 +144,6 @@ void WriteInfoLabel(MainForm& f) {
   f.Info.setCaption(QStringLiteral("探査対象") + f.Combo1.Text() + QStringLiteral("\r\n") +
                     f.STB.SimpleText());
 }
-
-QString allFilesCaption() { return QStringLiteral("すべてのファイル "); }
 
 void SetPointer(MainForm& form, int pointer) { form.setMousePointer(pointer); }
 

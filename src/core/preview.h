@@ -3,6 +3,8 @@
 // files with their associated programs.
 #include <QString>
 
+#include "core/builtinfilters.h"
+
 namespace quor {
 
 class MainForm;
@@ -21,10 +23,5 @@ void SetPointer(MainForm& form, int pointer);
 void OpenAssoc(MainForm& form);
 // Opens any path with its default action, without a question.
 void ShellOpen(const QString& path);
-
-// The built-in picture types the platform loader reads, as the all-pictures filter lists them.
-inline constexpr const char* kLoaderPatterns = "*.bmp;*.gif;*.jpg;*.jpeg;*.ico;*.wmf";
-// The all-files filter's caption, trailing blank included.
-QString allFilesCaption();
 
 }  // namespace quor

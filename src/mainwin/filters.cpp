@@ -9,43 +9,22 @@ namespace quor {
 
 namespace {
 
-constexpr int kBuiltInFilters = 15;
-
-const char* const kBuiltInPatterns[kBuiltInFilters] = {
-    "*.bmp;*.gif;*.jpg;*.jpeg;*.ico;*.wmf",
-    "*.bmp",
-    "*.gif",
-    "*.jpg;*.jpeg",
-    "*.ico",
-    "*.wmf",
-    "*.txt",
-    "*.rtf",
-    "*.rtf;*.txt;*.ini;*.bat",
-    "*.html;*.htm;*.hta",
-    "*.mpa;*.avi;*.mpg;*.wav;*.mid;*.mp3;*.wma;*.wax;*.wmv;*.wmx;*.mpeg;*.mpe;*.m1v;*.mp2;*.mpv2;"
-    "*.mp2v;*.rim;*.aif;*.aiff",
-    "*.mpa;*.mpg;*.mpe;*.mp3;*.mp2v;*.mpv2;*.mpeg;*.m1v",
-    "*.wav;*.mid;*.midi;*.rim",
-    "*.exe;*.com;*.bat;*.hlp;*.scr",
-    "*.*",
-};
+constexpr int kBuiltInFilters = kBuiltInFilterCount;
 
 }  // namespace
 
 QString Form1::filterPatterns(int index) const {
-  if (index == 0) return QString::fromLatin1(kBuiltInPatterns[0]) + shared.SpiExt;
-  if (index > 0 && index < kBuiltInFilters) return QString::fromLatin1(kBuiltInPatterns[index]);
+  if (const BuiltInFilter* f = builtInFilter(index))
+    return builtInPatterns(index) +
+           (f->kind == PreviewKind::AllPictures ? shared.SpiExt : QString());
   const int row = index - kBuiltInFilters;
   if (row >= 0 && row < kFilterRows) return shared.FilterTable[row].patterns.asText();
   return QString();
 }
 
 Form1::Pane Form1::paneOf(int index) const {
-  if (index < 0 || index == 13) return Pane::Unchanged;
-  if (index <= 5) return Pane::Picture;
-  if (index <= 8 || index == 14) return Pane::Text;
-  if (index == 9) return Pane::Browser;
-  if (index <= 12) return Pane::Media;
+  if (index < 0) return Pane::Unchanged;
+  if (const BuiltInFilter* f = builtInFilter(index)) return paneOf(f->kind);
   const int row = index - kBuiltInFilters;
   if (row >= kFilterRows) return Pane::Unchanged;
   switch (shared.FilterTable[row].readModeNumber()) {
@@ -55,6 +34,19 @@ Form1::Pane Form1::paneOf(int index) const {
     case readMedia: return Pane::Media;
     default: return Pane::Unchanged;
   }
+}
+
+Form1::Pane Form1::paneOf(PreviewKind kind) {
+  switch (kind) {
+    case PreviewKind::AllPictures:
+    case PreviewKind::Picture: return Pane::Picture;
+    case PreviewKind::Text:
+    case PreviewKind::AllFiles: return Pane::Text;
+    case PreviewKind::Browser: return Pane::Browser;
+    case PreviewKind::Media: return Pane::Media;
+    case PreviewKind::Program: return Pane::Unchanged;
+  }
+  return Pane::Unchanged;
 }
 
 void Form1::showPane(Pane pane) {

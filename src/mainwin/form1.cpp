@@ -7,23 +7,11 @@
 #include "mainwin/opform.h"
 #include "platform/lang/error.h"
 #include "platform/os/appfolder.h"
+#include "platform/os/curdir.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
 
 namespace quor {
-
-namespace {
-
-// The folder lists start in the process's current folder, as they do on the platform;
-// outside every drive, at the first drive's root.
-QString startFolder() {
-  if (auto p = os::toDrivePath(QDir::currentPath())) return *p;
-  const auto& drives = os::DriveTable::drives();
-  return drives.empty() ? QStringLiteral("c:\\")
-                        : QString(drives.front().letter) + QStringLiteral(":\\");
-}
-
-}  // namespace
 
 Form1::Form1(Shared& shared) : MainForm(shared) {
   // A program folder outside every drive gets its drive now, so the drive list holds it.
@@ -32,7 +20,8 @@ Form1::Form1(Shared& shared) : MainForm(shared) {
   createMenus();
   createControls();
   wireEvents();
-  const QString folder = startFolder();
+  // The folder lists start in the process's current folder, as they do on the platform.
+  const QString folder = os::processCurrentFolder();
   lang::skipOnFailure([&] { Dir1.setPath(folder); });
   lang::skipOnFailure([&] { File1.setPath(folder); });
   lang::skipOnFailure([&] { Drive1.setDrive(folder.left(2)); });
@@ -83,6 +72,7 @@ void Form1::wireEvents() {
 #include <QIcon>
 
 #include "platform/os/appfolder.h"
+#include "platform/os/curdir.h"
 
 namespace quor {
 

@@ -2,6 +2,7 @@
 // The main window: its design (controls and menus) and its handlers, one file per concern.
 #include <memory>
 
+#include "core/builtinfilters.h"
 #include "core/mainform.h"
 #include "mainwin/settingsfile.h"
 #include "platform/forms/trayicon.h"
@@ -45,7 +46,7 @@ class Form1 : public MainForm {
   void exi_Click();
   void exit_Click();
   void Dexit_Click();
-  // What the settings file holds at this moment.
+  // What the settings file holds at this moment (settingsstate.cpp).
   SettingsRecord currentSettings() const;
 
   // Task tray (tray.cpp).
@@ -95,6 +96,7 @@ class Form1 : public MainForm {
   void rebuildUserFilterItems();
   QString filterPatterns(int index) const;
   Pane paneOf(int index) const;
+  static Pane paneOf(PreviewKind kind);
   void showPane(Pane pane);
 
   // File and folder commands (filecmds.cpp, foldercmds.cpp, filelists.cpp).

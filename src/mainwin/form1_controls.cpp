@@ -1,6 +1,7 @@
 // The main window's controls at their design geometry (twips) and design properties.
 #include <QColor>
 
+#include "core/builtinfilters.h"
 #include "mainwin/form1.h"
 
 namespace quor {
@@ -15,12 +16,8 @@ void Form1::createControls() {
 
   Combo2.create(*this, 4650, 30, 1995, 300, forms::vbComboDropdown);
   Combo1.create(*this, 2370, 420, 2355, 300, forms::vbComboDropdownList);
-  for (const char* item :
-       {"すべてのピクチャファイル", "BMPファイル", "GIFファイル", "JPG,JPEGファイル", "ICOファイル",
-        "WMFファイル", "テキストファイル", "リッチテキストファイル", "TXT,RTF,INI,BATファイル",
-        "HTML文書", "オーディオファイル", "MPEG-Layer-3 ファイル", "WAV,MIDファイル",
-        "プログラム,ヘルプ(EXE,COM,SCR,HLP)", "すべてのファイル "})
-    Combo1.AddItem(QString::fromUtf8(item));
+  for (const BuiltInFilter& filter : builtInFilters())
+    Combo1.AddItem(QString::fromUtf8(filter.caption));
 
   TV.create(*this, 60, 780, 4125, 1335);
   TV.setImageList(&ImageList2);

@@ -15,6 +15,17 @@ int entryAttributes(const QString& path) { return os::hostAttributes(os::toHostP
 
 bool isFolder(int attributes) { return attributes >= 0 && (attributes & os::attrDirectory); }
 
+// Whether a path names an existing folder. A text that is no drive path ("foo") names none;
+// a drive that is missing or not ready passes its failure on.
+bool namesFolder(const QString& path) {
+  try {
+    return isFolder(entryAttributes(path));
+  } catch (const lang::Error& error) {
+    if (error.number() == lang::errPathNotFound) return false;
+    throw;
+  }
+}
+
 }  // namespace
 
 void Form1::Combo2_Click() { openPathBoxText(Combo2.Text()); }
@@ -84,7 +95,7 @@ void Form1::PathIn() {
   if (answer.isEmpty()) return;
   try {
     if (!answer.endsWith(u'\\')) answer += u'\\';
-    if (!isFolder(entryAttributes(answer))) {
+    if (!namesFolder(answer)) {
       forms::MsgBox(QStringLiteral("エラー　パスが見つかりません"), forms::vbOKOnly,
                     shared.AppTitle);
       return;

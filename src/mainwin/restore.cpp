@@ -1,9 +1,9 @@
 // The start-up restore: the settings, favourites and filters of the previous run, the window
 // placement, and the folder and file to show (the command line's, else the saved ones).
+#include "core/knowndir.h"
 #include "core/navigation.h"
 #include "core/preview.h"
 #include "core/sizetext.h"
-#include "core/knowndir.h"
 #include "mainwin/filterfile.h"
 #include "mainwin/form1.h"
 #include "mainwin/settingsfile.h"
@@ -78,53 +78,6 @@ QString Form1::openSavedFolder(QString folder) {
       File1.setPath(Dir1.Path());
     });
   return folder;
-}
-
-void Form1::applySavedWindow(const SettingsRecord& saved) {
-  apply(saved.WisndowStatas, [&](int state) { setWindowState(state); });
-  apply(saved.Left, [&](int v) { NormalLeft = v; });
-  apply(saved.Top, [&](int v) { NormalTop = v; });
-  apply(saved.Width, [&](int v) { NormalWidth = v; });
-  apply(saved.Height, [&](int v) { NormalHeight = v; });
-}
-
-void Form1::applySavedSettings(const SettingsRecord& saved) {
-  apply(saved.Bar, [&](float top) { Bar.setTop(top); });
-  const auto check = [](forms::Menu& item) { return [&item](bool on) { item.setChecked(on); }; };
-  apply(saved.AutoMode, check(SetAutoPD));
-  apply(saved.SetAutoH, check(ZenHi));
-  apply(saved.NotIniBat, check(InBaNotD));
-  apply(saved.TxtEdi, [&](bool on) {
-    EdiOK.setChecked(on);
-    RT.setLocked(!on);
-  });
-  apply(saved.AutoPlay, check(SetAuD));
-  apply(saved.AutoRep, check(SetRepD));
-  apply(saved.AutoRepv2, check(SetAuRepD));
-  apply(saved.StrSize, [&](double v) { shared.StrSize = v; });
-  apply(saved.Archive, [&](bool on) {
-    MunuASet.setChecked(on);
-    File1.setArchive(on);
-  });
-  apply(saved.Hide, [&](bool on) {
-    Hiddemset.setChecked(on);
-    File1.setHidden(on);
-  });
-  apply(saved.System, [&](bool on) {
-    SYSSet.setChecked(on);
-    File1.setSystem(on);
-  });
-  apply(saved.SlideShowTimer, [&](int v) { shared.SlideShowTimer = v; });
-  apply(saved.Rnd, [&](bool on) { shared.Rnd = on; });
-  apply(saved.NodeExpand, [&](bool on) { shared.NodeExpand = on; });
-  apply(saved.NodeClose, [&](bool on) { shared.NodeClose = on; });
-  apply(saved.MinWindow_on_MainWindow, [&](bool on) { shared.MinWindow_on_MainWindow = on; });
-  apply(saved.MinWindowSize, [&](bool on) { shared.MinWindowSize = on; });
-  apply(saved.MinWindowSizeType, [&](int v) { shared.MinWindowSizeType = v; });
-  apply(saved.BackcolorR, [&](int v) { shared.BackcolorR = v; });
-  apply(saved.BackcolorG, [&](int v) { shared.BackcolorG = v; });
-  apply(saved.BackcolorB, [&](int v) { shared.BackcolorB = v; });
-  apply(saved.HideDirectory, [&](int v) { shared.HideDirectory = v; });
 }
 
 void Form1::placeRestoredWindow() {

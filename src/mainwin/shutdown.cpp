@@ -10,44 +10,6 @@
 
 namespace quor {
 
-SettingsRecord Form1::currentSettings() const {
-  SettingsRecord r;
-  r.LastPath = Dir1.Path();
-  r.WisndowStatas = WindowState();
-  r.Left = NormalLeft;
-  r.Top = NormalTop;
-  r.Width = NormalWidth;
-  r.Height = NormalHeight;
-  r.LastFileList = File1.ListIndex();
-  r.LastFilter = Combo1.ListIndex();
-  r.Bar = static_cast<float>(Bar.Top());
-  r.AutoMode = SetAutoPD.Checked();
-  r.SetAutoH = ZenHi.Checked();
-  r.NotIniBat = InBaNotD.Checked();
-  r.TxtEdi = EdiOK.Checked();
-  r.AutoPlay = SetAuD.Checked();
-  r.AutoRep = SetRepD.Checked();
-  r.AutoRepv2 = SetAuRepD.Checked();
-  r.StrSize = shared.StrSize;
-  r.Archive = MunuASet.Checked();
-  r.Hide = Hiddemset.Checked();
-  r.System = SYSSet.Checked();
-  r.SlideShowTimer = shared.SlideShowTimer;
-  r.BackcolorR = shared.BackcolorR;
-  r.BackcolorG = shared.BackcolorG;
-  r.BackcolorB = shared.BackcolorB;
-  r.Rnd = shared.Rnd;
-  r.NodeExpand = shared.NodeExpand;
-  r.NodeClose = shared.NodeClose;
-  r.MinWindow_on_MainWindow = shared.MinWindow_on_MainWindow;
-  r.MinWindowSize = shared.MinWindowSize;
-  r.MinWindowSizeType = shared.MinWindowSizeType;
-  r.HideDirectory = shared.HideDirectory;
-  r.FavPath = shared.FavPath;
-  r.FavCount = shared.FavCount;
-  return r;
-}
-
 void Form1::Form_QueryUnload(int& cancel, int /*mode*/) {
   if (forms::MsgBox(QStringLiteral("終了しますか?"), forms::vbYesNo, shared.AppTitle) !=
       forms::vbYes) {

@@ -94,8 +94,7 @@ void Form1::Form_Load() {
 
   progressLine(QStringLiteral("ファイルパターン初期化"));
   shared.FavCount = 0;
-  lang::skipOnFailure(
-      [&] { File1.setPattern(QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.ico;*.wmf")); });
+  lang::skipOnFailure([&] { File1.setPattern(loaderPatterns()); });
   Combo1.setLeft(Drive1.Width());
   Dir1.setHeight(1005);
 

@@ -84,22 +84,24 @@ TEST_F(PathBoxTest, WhatCannotBeOpenedIsReported) {
 TEST_F(PathBoxTest, EnterOpensOnceOtherKeysOnlyEdit) {
   quor::Form1& f = started();
   quor::DirChange(f, "c:\\pics");
-  QLineEdit* edit = static_cast<QComboBox*>(f.Combo2.widget())->lineEdit();
+  auto* box = static_cast<QComboBox*>(f.Combo2.widget());
+  QLineEdit* edit = box->lineEdit();
   ASSERT_NE(edit, nullptr);
+  // Typed keys go to the focus widget, the box, which hands them to its edit field.
   // A list entry whose folder has gone: typed exactly as listed, Enter reports it once.
   QDir(drives_.host(u'c', "pics/sub")).removeRecursively();
   edit->clear();
-  QTest::keyClicks(edit, "c:\\pics\\sub");
+  QTest::keyClicks(box, "c:\\pics\\sub");
   EXPECT_EQ(f.Combo2.Text(), "c:\\pics\\sub");  // typed, not completed
   EXPECT_TRUE(script_.transcript().empty());
-  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(script_.messages(), QStringList({QStringLiteral("c:\\pics\\subは存在しません")}));
   int other = 'A';
   f.Combo2_KeyDown(other, 0);
   EXPECT_EQ(script_.messages().size(), 1);
   edit->clear();
-  QTest::keyClicks(edit, "c:\\Windows");
-  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClicks(box, "c:\\Windows");
+  QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(f.Dir1.Path(), "c:\\Windows");
 }
 
@@ -119,11 +121,13 @@ TEST_F(PathBoxTest, PathInputChangesOnlyTheFolderCommandsFolder) {
   EXPECT_EQ(f.File1.Path(), "c:\\pics");
 
   script_.clearTranscript();
-  script_.input(QString("c:\\nowhere")).input(std::nullopt).input(QString("e:\\x"));
-  f.PathIn();
-  f.PathIn();
-  f.PathIn();
-  EXPECT_EQ(script_.messages(), QStringList({QStringLiteral("エラー　パスが見つかりません")}));
+  // Missing folders and texts without a drive are reported; a cancel and a drive that is
+  // not ready end silently.
+  const QString missing = QStringLiteral("エラー　パスが見つかりません");
+  for (const char* answer : {"c:\\nowhere", "foo", " "}) script_.input(QString(answer));
+  script_.input(std::nullopt).input(QString("e:\\x"));
+  for (int i = 0; i < 5; ++i) f.PathIn();
+  EXPECT_EQ(script_.messages(), QStringList({missing, missing, missing}));
   EXPECT_EQ(f.Dir1.Path(), "c:\\Windows");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/combobox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -37,9 +38,12 @@ bool ComboBox::filterEvent(QObject* watched, QEvent* event) {
   const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
   QLineEdit* edit = combo() ? combo()->lineEdit() : nullptr;
   if (key && edit) {
-    // A key the edit field leaves travels on to the box: report it once, at the field.
-    if (watched == edit) return Control::filterEvent(widget_, event);
-    if (watched == widget_) return false;
+    // Typed keys go to the focus widget. That is normally the box, which hands them to its
+    // edit field without any filter seeing them; where the field holds the focus itself, a
+    // key it leaves travels on to the box. Report each key once, at the focus widget.
+    const bool fieldHasFocus = QApplication::focusWidget() == edit;
+    if (watched == edit) return fieldHasFocus ? Control::filterEvent(widget_, event) : false;
+    if (watched == widget_ && fieldHasFocus) return false;
   }
   return Control::filterEvent(watched, event);
 }

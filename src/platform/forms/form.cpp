@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/forms/formwindow.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/simplecontrols.h"
 #include "platform/lang/error.h"
 
 namespace forms {
@@ -49,6 +53,16 @@ QMenuBar* Form::menuBar() {
     static_cast<QVBoxLayout*>(window_->layout())->setMenuBar(menuBar_);
   }
   return menuBar_;
+}
+
+void Form::updateMenuBar() {
+  if (!menuBar_) return;
+  bool anyShown = false;
+  for (const QAction* a : menuBar_->actions()) anyShown = anyShown || a->isVisible();
+  if (anyShown == !menuBar_->isHidden()) return;
+  menuBar_->setVisible(anyShown);
+  if (window_->layout()) window_->layout()->activate();
+  raiseResize();
 }
 
 void Form::setOLEDropMode(int mode) {
@@ -114,6 +128,8 @@ bool Form::Unload(int mode) {
   if (cancel != 0) return false;
   loaded_ = false;
   Hide();
+  // A copy: the owner may drop the handler while it runs.
+  if (const auto unloaded = Unloaded) unloaded();
   return true;
 }
 
@@ -246,13 +262,67 @@ void Form::setMousePointer(int pointer) {
 void Form::setIcon(const QIcon& icon) { window_->setWindowIcon(icon); }
 QIcon Form::Icon() const { return window_->windowIcon(); }
 
+namespace {
+
+Qt::WindowFlags flagsOfStyle(int style) {
+  switch (style) {
+    case bsNone: return Qt::Window | Qt::FramelessWindowHint;
+    case bsFixedToolWindow:
+    case bsSizableToolWindow:
+      // A tool window: the small caption bar with the close box only.
+      return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case bsFixedDialog:
+      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    default: return Qt::Window;
+  }
+}
+
+}  // namespace
+
 void Form::setBorderStyle(int style) {
-  Qt::WindowFlags flags = window_->windowFlags();
-  if (style == bsNone)
-    flags |= Qt::FramelessWindowHint;
-  else
-    flags &= ~Qt::FramelessWindowHint;
-  window_->setWindowFlags(flags);
+  if (style < bsNone || style > bsSizableToolWindow) throw lang::Error(lang::errInvalidProperty);
+  borderStyle_ = style;
+  if (fullScreen_) return;  // applied when the window leaves full screen
+  const bool shown = window_->isVisible();
+  window_->setWindowFlags(flagsOfStyle(style));
+  if (shown) window_->show();  // changing the flags hides a window
+}
+
+namespace {
+QScreen* screenOf(const QWidget* w) {
+  QScreen* s = w ? w->screen() : nullptr;
+  return s ? s : QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+QRectF Form::screenRect() const {
+  const QScreen* s = screenOf(window_.get());
+  const QRect r = s ? s->geometry() : QRect(0, 0, 1024, 768);
+  return QRectF(r.x() * Screen::TwipsPerPixelX(), r.y() * Screen::TwipsPerPixelY(),
+                r.width() * Screen::TwipsPerPixelX(), r.height() * Screen::TwipsPerPixelY());
+}
+
+void Form::setFullScreen(bool on, const Form* reference) {
+  const bool shown = window_->isVisible();
+  fullScreen_ = on;
+  if (!on) {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+    window_->setWindowFlags(flagsOfStyle(borderStyle_));
+    if (shown) window_->show();
+    raiseResize();
+    return;
+  }
+  QScreen* screen = screenOf(reference ? reference->window_.get() : nullptr);
+  if (!reference) screen = QGuiApplication::primaryScreen();
+  window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  if (screen) {
+    if (window_->windowHandle()) window_->windowHandle()->setScreen(screen);
+    // Without a window manager the state alone places nothing: set the rectangle too.
+    window_->setGeometry(screen->geometry());
+  }
+  window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+  if (shown) window_->show();
+  raiseResize();
 }
 
 void Form::PopupMenu(Menu& menu) {
@@ -279,6 +349,40 @@ void Form::onActivated() {
 }
 
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
+
+Form* formOf(const QWidget* widget) {
+  if (!widget) return nullptr;
+  auto* w = qobject_cast<FormWindow*>(widget->window());
+  return w ? w->form() : nullptr;
+}
+
+void Form::setDefaultButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != defaultOwner_) return;
+  if (button && defaultOwner_ && defaultOwner_ != owner) defaultOwner_->setDefault(false);
+  defaultButton_ = button;
+  defaultOwner_ = button ? owner : nullptr;
+}
+
+void Form::setCancelButton(QWidget* button, CommandButton* owner) {
+  if (!button && owner != cancelOwner_) return;
+  if (button && cancelOwner_ && cancelOwner_ != owner) cancelOwner_->setCancel(false);
+  cancelButton_ = button;
+  cancelOwner_ = button ? owner : nullptr;
+}
+
+bool Form::onDialogKey(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter && event->key() != Qt::Key_Escape) return false;
+  QWidget* target = enter ? defaultButton_.data() : cancelButton_.data();
+  // Enter on a focused button presses that button.
+  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); enter && focused)
+    target = focused;
+  auto* button = qobject_cast<QPushButton*>(target);
+  if (!button || !button->isVisible()) return false;
+  if (button->isEnabled()) button->click();
+  return true;
+}
 
 bool Form::onKey(QKeyEvent* event, bool press) {
   if (!KeyPreview) return false;

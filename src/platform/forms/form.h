@@ -4,6 +4,7 @@
 // with synchronous events.
 #include <QColor>
 #include <QIcon>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ namespace forms {
 
 class Menu;
 class FormWindow;
+class CommandButton;
 
 enum FormShow : int { vbModeless = 0, vbModal = 1 };
 enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
@@ -26,7 +28,14 @@ enum UnloadMode : int {
   vbAppWindows = 2,
   vbAppTaskManager = 3
 };
-enum BorderStyle : int { bsNone = 0, bsFixedSingle = 1, bsSizable = 2, bsFixedDialog = 3 };
+enum BorderStyle : int {
+  bsNone = 0,
+  bsFixedSingle = 1,
+  bsSizable = 2,
+  bsFixedDialog = 3,
+  bsFixedToolWindow = 4,
+  bsSizableToolWindow = 5
+};
 
 class Form : public Container {
  public:
@@ -73,8 +82,23 @@ class Form : public Container {
   void setMousePointer(int pointer);
   void setIcon(const QIcon& icon);
   QIcon Icon() const;
+  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed and 5 sizable tool window
+  // (small caption bar with only a close box); other values are error 380.
+  int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
+  // A borderless window covering the whole screen that holds `reference` (the primary
+  // screen without one), in the window system's full-screen state where a window manager
+  // runs. Off gives the window back its border style and normal rectangle.
+  void setFullScreen(bool on, const Form* reference = nullptr);
+  bool FullScreen() const { return fullScreen_; }
+  // The rectangle, in twips, of the screen that holds this window.
+  QRectF screenRect() const;
   bool KeyPreview = false;
+
+  // The buttons that answer Enter and Esc (null for none); the button passed as `owner`
+  // gives up its role when another one takes it.
+  void setDefaultButton(QWidget* button, CommandButton* owner);
+  void setCancelButton(QWidget* button, CommandButton* owner);
 
   // Shows a menu's items at the pointer.
   void PopupMenu(Menu& menu);
@@ -83,6 +107,13 @@ class Form : public Container {
   QWidget* containerWidget() override;
   QWidget* window() const;
   QMenuBar* menuBar();
+  // Shows the menu bar only while one of its top-level menus is visible: a form whose menus
+  // are all hidden (kept only for popup use) has no bar at all.
+  void updateMenuBar();
+
+  // Runs after every completed Unload; the owner of a modeless window hears of it here
+  // (see forms::ModelessSlot).
+  std::function<void()> Unloaded;
 
   // Events, overridden by the form classes.
   virtual void Form_Load() {}
@@ -108,6 +139,8 @@ class Form : public Container {
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
   bool onKey(QKeyEvent* event, bool press);
+  // Enter and Esc for the default and cancel buttons; true when a button took the key.
+  bool onDialogKey(QKeyEvent* event);
 
  private:
   double frameExtraX() const;
@@ -123,13 +156,20 @@ class Form : public Container {
   QString caption_;
   QColor backColor_;
   bool loaded_ = false;
+  bool fullScreen_ = false;
+  int borderStyle_ = bsSizable;
   bool unloading_ = false;
   bool active_ = false;
   int mousePointer_ = 0;
   int oleDropMode_ = vbOLEDropNone;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
+  QPointer<QWidget> defaultButton_, cancelButton_;
+  CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };
+
+// The form whose window holds a widget (null when none does).
+Form* formOf(const QWidget* widget);
 
 // Tests act on a modal form through this hook: it runs when a modal form is shown, in place
 // of the form's own event loop; a form still visible afterwards is hidden.

@@ -60,6 +60,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key travels up the parents; the form sees it once, at the focus widget.
   QWidget* focus = QApplication::focusWidget();
   if (focus ? w != focus : w != this) return false;
+  if (type == QEvent::KeyPress && form_->onDialogKey(static_cast<QKeyEvent*>(event))) return true;
   return form_->onKey(static_cast<QKeyEvent*>(event), type == QEvent::KeyPress);
 }
 

@@ -11,6 +11,7 @@ class FormWindow : public QWidget {
   Q_OBJECT
  public:
   explicit FormWindow(Form* form);
+  Form* form() const { return form_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,10 +1,13 @@
 #include "platform/forms/fslists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QStyle>
 
 #include "platform/lang/error.h"
+#include "platform/os/curdir.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
@@ -28,8 +31,26 @@ QComboBox* DriveListBox::combo() const { return static_cast<QComboBox*>(widget_.
 
 void DriveListBox::create(Container& parent, double left, double top, double width, double height,
                           bool visible) {
-  attach(parent, new QComboBox, left, top, width, height, visible);
+  auto* c = new QComboBox;
+  attach(parent, c, left, top, width, height, visible);
   Refresh();
+  // A new list starts on the process's current drive.
+  const QChar current = os::processCurrentFolder()[0].toLower();
+  for (int i = 0; i < entries_.size(); ++i)
+    if (entries_[i][0] == current) listIndex_ = i;
+  combo()->setCurrentIndex(listIndex_);
+  QObject::connect(c, &QComboBox::activated, [this](int index) { onUserPick(index); });
+}
+
+void DriveListBox::onUserPick(int index) {
+  if (index == listIndex_ || index < 0 || index >= entries_.size()) return;
+  if (!os::driveReady(entries_[index][0])) {
+    SignalGuard guard(combo());
+    combo()->setCurrentIndex(listIndex_);
+    QApplication::beep();
+    return;
+  }
+  setListIndex(index);
 }
 
 void DriveListBox::Refresh() {
@@ -76,11 +97,25 @@ QListWidget* DirListBox::list() const { return static_cast<QListWidget*>(widget_
 
 void DirListBox::create(Container& parent, double left, double top, double width, double height,
                         bool visible) {
-  attach(parent, new QListWidget, left, top, width, height, visible);
+  auto* w = new QListWidget;
+  w->setUniformItemSizes(true);
+  attach(parent, w, left, top, width, height, visible);
+  QObject::connect(w, &QListWidget::itemActivated,
+                   [this, w](QListWidgetItem* item) { openRow(w->row(item)); });
+  QObject::connect(w, &QListWidget::currentRowChanged,
+                   [this](int row) { listIndex_ = rowToIndex(row); });
 }
 
+namespace {
+// "d:" or a drive list entry ("d: [LABEL]"): a drive without a folder.
+bool isBareDrive(const QString& path) {
+  return path.size() >= 2 && path[1] == u':' && (path.size() == 2 || path[2] == u' ');
+}
+}  // namespace
+
 void DirListBox::setPath(const QString& path) {
-  const QString normalized = os::normalizeDrivePath(path);
+  const QString normalized =
+      isBareDrive(path) ? os::driveCurrentFolder(path[0]) : os::normalizeDrivePath(path);
   const auto parsed = os::parseDrivePath(normalized);
   if (!parsed) throw lang::Error(lang::errPathNotFound);
   if (!os::DriveTable::find(parsed->letter)) throw lang::Error(lang::errDeviceUnavailable);
@@ -88,8 +123,14 @@ void DirListBox::setPath(const QString& path) {
   if (!os::folderExists(normalized)) throw lang::Error(lang::errPathNotFound);
   const bool changed = normalized != path_;
   path_ = normalized;
+  os::setDriveCurrentFolder(path_);
   fill();
   if (changed && Change) Change();
+}
+
+QString DirListBox::List(int index) const {
+  if (index >= 0) return subfolders_.value(index);
+  return ancestors_.value(ancestors_.size() + index);
 }
 
 void DirListBox::Refresh() { fill(); }
@@ -98,6 +139,11 @@ void DirListBox::setHeight(double height) { Control::setHeight(wholeRowsHeight(*
 
 void DirListBox::fill() {
   subfolders_.clear();
+  ancestors_.clear();
+  for (QString p = path_; !p.isEmpty(); p = os::parentPath(p)) {
+    ancestors_.prepend(p);
+    if (os::parentPath(p) == p) break;
+  }
   try {
     // The folder list shows plain folders, neither hidden nor system ones.
     for (const os::DirEntry& e :
@@ -105,11 +151,50 @@ void DirListBox::fill() {
       if (e.attributes & os::attrDirectory) subfolders_ << os::joinPath(path_, e.name);
   } catch (const lang::Error&) {
   }
-  if (list() && isShowing()) {
-    SignalGuard guard(list());
-    list()->clear();
-    list()->addItems(subfolders_);
+  listIndex_ = -1;
+  rowsShown_ = false;
+  // A hidden list (the main window's) fills its rows only when it is shown.
+  if (list() && isShowing()) showRows();
+}
+
+int DirListBox::rowToIndex(int row) const {
+  if (row < 0) return -1;
+  // Rows are the ancestors (the folder itself last, index -1), then the subfolders from 0.
+  return row - static_cast<int>(ancestors_.size());
+}
+
+void DirListBox::showRows() {
+  rowsShown_ = true;
+  SignalGuard guard(list());
+  list()->clear();
+  const QStyle* style = list()->style();
+  const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
+  const int depth = static_cast<int>(ancestors_.size());
+  auto row = [&](const QString& path, int level, const QIcon& icon) {
+    const QString name = level == 0 ? path : path.mid(os::parentPath(path).size()).remove(u'\\');
+    list()->addItem(new QListWidgetItem(icon, QString(level * 2, u' ') + name));
+  };
+  for (int i = 0; i < depth; ++i) row(ancestors_[i], i, open);
+  for (const QString& sub : subfolders_) row(sub, depth, closed);
+  list()->setCurrentRow(depth - 1);
+}
+
+void DirListBox::openRow(int row) {
+  const int index = rowToIndex(row);
+  const QString target = List(index);
+  if (target.isEmpty() || target == path_) return;
+  try {
+    setPath(target);
+  } catch (const lang::Error&) {
+    // A folder that went away: show what is there now.
+    fill();
   }
+}
+
+bool DirListBox::filterEvent(QObject* watched, QEvent* event) {
+  if (watched == widget_ && event->type() == QEvent::Show && !rowsShown_) showRows();
+  return Control::filterEvent(watched, event);
 }
 
 // ---- FileListBox

@@ -28,36 +28,53 @@ class DriveListBox : public Control {
   // error 68 when the drive does not exist or is not ready.
   QString Drive() const { return entries_.value(listIndex_); }
   void setDrive(const QString& drive);
+  // Raised by every change of the drive, the user's choice included. A drive the user
+  // picks that is not ready is refused: the list stays on the drive it had.
   std::function<void()> Change;
 
  private:
   QComboBox* combo() const;
+  void onUserPick(int index);
   QStringList entries_;
   int listIndex_ = -1;
 };
 
 // The folder list: its Path is a folder; List(0 .. ListCount-1) are the full paths of the
-// folder's subfolders, sorted without case.
+// folder's subfolders, sorted without case, and List(-1), List(-2), ... the folder itself and
+// its ancestors up to the root. It shows the ancestors above the subfolders; the user opens
+// a row by double-clicking it or pressing Enter on it, which sets Path.
 class DirListBox : public Control {
  public:
   void create(Container& parent, double left, double top, double width, double height,
               bool visible = true);
   QString Path() const { return path_; }
-  // Throws lang::Error (76 path not found, 68 device unavailable, 71 not ready) and keeps
-  // the previous path when the folder cannot be set.
+  // A bare drive ("d:", or a drive list entry "d: [LABEL]") goes to the drive's current
+  // folder. Throws lang::Error (76 path not found, 68 device unavailable, 71 not ready) and
+  // keeps the previous path when the folder cannot be set. Raises Change when it changes.
   void setPath(const QString& path);
-  QString List(int index) const { return subfolders_.value(index); }
+  QString List(int index) const;
   int ListCount() const { return static_cast<int>(subfolders_.size()); }
+  // The selected row as a List index (-1 the folder itself).
+  int ListIndex() const { return listIndex_; }
   void Refresh() override;
   // The list keeps whole rows: the height it takes can be less than the one asked for.
   void setHeight(double height) override;
   std::function<void()> Change;
 
+ protected:
+  bool filterEvent(QObject* watched, QEvent* event) override;
+
  private:
   void fill();
+  void showRows();
+  void openRow(int row);
+  int rowToIndex(int row) const;
   QListWidget* list() const;
   QString path_;
+  QStringList ancestors_;  // the root first, the folder itself last
   QStringList subfolders_;
+  int listIndex_ = -1;
+  bool rowsShown_ = false;
 };
 
 // The file list: the files of Path that match Pattern (";"-separated wildcards) and the

@@ -17,6 +17,7 @@ void Menu::initTopLevel(Form& form, const QString& name, const QString& caption)
   menu_ = new QMenu(caption, form.window());
   action_ = form.menuBar()->addMenu(menu_);
   QObject::connect(action_, &QAction::triggered, [this] { onTriggered(); });
+  form.updateMenuBar();
 }
 
 void Menu::initItem(Menu& parent, const QString& name, const QString& caption,
@@ -71,6 +72,7 @@ void Menu::setEnabled(bool enabled) {
 void Menu::setVisible(bool visible) {
   visible_ = visible;
   if (action_) action_->setVisible(visible);
+  if (!parent_ && form_) form_->updateMenuBar();  // a top-level menu: the bar may go or come
 }
 
 void Menu::onTriggered() {

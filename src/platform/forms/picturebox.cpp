@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/forms/screen.h"
+#include "platform/gdi/stretchblt.h"
 
 namespace forms {
 
@@ -78,6 +79,7 @@ void PictureBox::fitToPicture() {
 
 void PictureBox::Cls() {
   printed_.clear();
+  drawing_ = QImage();
   CurrentX = 0;
   CurrentY = 0;
   Refresh();
@@ -97,11 +99,42 @@ void PictureBox::render(QPainter& painter) const {
   painter.fillRect(QRect(QPoint(0, 0), widget_->size()), BackColor());
   if (!picture_.isNull())
     picture_.paint(painter, QRectF(QPointF(0, 0), QSizeF(picture_.pixelSize())));
+  if (!drawing_.isNull()) painter.drawImage(QPoint(0, 0), drawing_);
   for (const PrintedText& p : printed_) {
     painter.setFont(p.font);
     painter.setPen(p.color);
     painter.drawText(p.at + QPointF(0, QFontMetrics(p.font).ascent()), p.text);
   }
+}
+
+QPainter PictureBox::drawingPainter() {
+  const QSize need = widget_ ? widget_->size().expandedTo(drawing_.size()) : drawing_.size();
+  if (drawing_.size() != need && !need.isEmpty()) {
+    // The drawing grows with the box and keeps what it holds at the top left.
+    QImage grown(need, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!drawing_.isNull()) {
+      QPainter copy(&grown);
+      copy.drawImage(QPoint(0, 0), drawing_);
+    }
+    drawing_ = std::move(grown);
+  }
+  return QPainter(&drawing_);
+}
+
+bool PictureBox::StretchBltFrom(int x, int y, int width, int height, const PictureBox& source,
+                                int srcX, int srcY, int srcWidth, int srcHeight, uint32_t rop) {
+  bool done = false;
+  {
+    QPainter painter = drawingPainter();
+    if (!painter.isActive()) return false;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    done = gdi::StretchBlt(
+        painter, x, y, width, height, [&](QPainter& p) { source.render(p); }, srcX, srcY, srcWidth,
+        srcHeight, rop);
+  }
+  Refresh();
+  return done;
 }
 
 QImage PictureBox::snapshot() const {

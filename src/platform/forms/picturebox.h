@@ -2,6 +2,8 @@
 // A picture box: a background colour, a picture drawn at its top left (the box sizes
 // itself to it with AutoSize), text printed at CurrentX/CurrentY, and it can hold controls.
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -26,6 +28,10 @@ class PictureBox : public Control, public Container {
   void setBorderStyle(int style);  // 0 none, 1 fixed single
   // Clears printed text and drawing (not the picture).
   void Cls();
+  // The box's persistent drawing: what is drawn on it stays until Cls, also when the box is
+  // covered or resized (a newly uncovered area shows the background). The painter's origin
+  // is the box's top-left pixel; call Refresh afterwards to show the drawing.
+  QPainter drawingPainter();
   double CurrentX = 0, CurrentY = 0;
   // Prints a line of text at CurrentX/CurrentY in the box's font and fore colour.
   void Print(const QString& text);
@@ -40,6 +46,11 @@ class PictureBox : public Control, public Container {
   void render(class QPainter& painter) const;
   // The box's content as an image of its size in pixels.
   QImage snapshot() const;
+
+  // StretchBlt between boxes: the source box's inside as it shows (background, picture,
+  // drawing, text) onto this box's persistent drawing, then shown. Pixel coordinates.
+  bool StretchBltFrom(int x, int y, int width, int height, const PictureBox& source, int srcX,
+                      int srcY, int srcWidth, int srcHeight, uint32_t rop);
 
   std::function<void()> Click, Paint;
 
@@ -61,6 +72,7 @@ class PictureBox : public Control, public Container {
   QColor foreColor_ = Qt::black;
   QFont printFont_;
   std::vector<PrintedText> printed_;
+  QImage drawing_;
 };
 
 }  // namespace forms

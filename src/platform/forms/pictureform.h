@@ -23,6 +23,9 @@ class PictureForm : public Form {
   // What the window's client area shows.
   QImage snapshot() const { return surface_.snapshot(); }
 
+  // The surface that fills the client area (its persistent drawing is the window's).
+  PictureBox& surface() { return surface_; }
+
   void Form_Resize() override;
 
  private:

@@ -125,6 +125,16 @@ void CommandButton::press() {
   if (Enabled() && Click) Click();
 }
 
+void CommandButton::setDefault(bool on) {
+  default_ = on;
+  if (Form* form = formOf(widget_)) form->setDefaultButton(on ? widget_.data() : nullptr, this);
+}
+
+void CommandButton::setCancel(bool on) {
+  cancel_ = on;
+  if (Form* form = formOf(widget_)) form->setCancelButton(on ? widget_.data() : nullptr, this);
+}
+
 void Toolbar::create(Container& parent, double left, double top, double width, double height) {
   attach(parent, new QWidget, left, top, width, height, false);
 }

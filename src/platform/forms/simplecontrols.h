@@ -68,7 +68,16 @@ class CommandButton : public Control {
   void setCaption(const QString& caption);
   // Runs Click as a press of the button does.
   void press();
+  // The form's default button answers Enter and its cancel button Esc, wherever the focus is
+  // in the form (a focused button answers Enter itself). One of each per form.
+  bool Default() const { return default_; }
+  void setDefault(bool on);
+  bool Cancel() const { return cancel_; }
+  void setCancel(bool on);
   std::function<void()> Click;
+
+ private:
+  bool default_ = false, cancel_ = false;
 };
 
 // The toolbar is part of the window's design but never shown; its height enters layouts.

@@ -1,6 +1,7 @@
 #include "platform/forms/timer.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace forms {
 
@@ -15,6 +16,10 @@ Timer::~Timer() = default;
 void Timer::setInterval(int ms) {
   interval_ = std::clamp(ms, 0, 65535);
   restart();
+}
+
+int Timer::clampedInterval(long long ms) {
+  return static_cast<int>(std::clamp<long long>(ms, 1, 65535));
 }
 
 void Timer::setEnabled(bool on) {

@@ -12,7 +12,10 @@ class Timer {
   Timer();
   ~Timer();
   int Interval() const { return interval_; }
+  // 0 stops the timer, as it does for the control; values beyond 0 to 65535 are limited.
   void setInterval(int ms);
+  // An interval from a setting, limited to 1 to 65535 so that an enabled timer always ticks.
+  static int clampedInterval(long long ms);
   bool Enabled() const { return enabled_; }
   void setEnabled(bool on);
   std::function<void()> Tick;  // the control's Timer event

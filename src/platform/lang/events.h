@@ -7,4 +7,8 @@ namespace lang {
 // system coalesces them, so a yield per item stays cheap.
 void DoEvents();
 
+// How many DoEvents calls are running at this moment (a handler that yields is on the stack
+// below each of them).
+int yieldDepth();
+
 }  // namespace lang

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/lang/error.h"
+
 namespace lang {
 
 namespace {
@@ -122,6 +124,25 @@ QString StrConvProper(const QString& text) {
     }
   }
   return out;
+}
+
+}  // namespace lang
+
+namespace lang {
+
+int16_t CInt(double value) {
+  // Rounding first: 32767.4 still fits, 32767.5 rounds to 32768 and does not.
+  if (!std::isfinite(value) || std::fabs(value) > 1e12) throw Error(errOverflow);
+  const int64_t n = roundHalfEven(value);
+  if (n < INT16_MIN || n > INT16_MAX) throw Error(errOverflow);
+  return static_cast<int16_t>(n);
+}
+
+int16_t clampedCInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= INT16_MIN) return INT16_MIN;
+  if (value >= INT16_MAX) return INT16_MAX;
+  return CInt(value);
 }
 
 }  // namespace lang

@@ -11,6 +11,12 @@ double Val(const QString& text);
 
 // Nearest whole number, an exact half to the even neighbour.
 int64_t roundHalfEven(double value);
+// CInt: the nearest signed 16-bit whole number (halves to the even neighbour); error 6
+// (overflow) outside -32768 to 32767, and for values that are no number.
+int16_t CInt(double value);
+// CInt without the error: values outside the 16-bit range become its nearest end.
+int16_t clampedCInt(double value);
+
 // Rounds to a number of decimals, halves to the even neighbour (the runtime's Round).
 double roundHalfEven(double value, int decimals);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
 
 using namespace lang;
@@ -40,4 +43,26 @@ TEST(NumberText, StrAndCStrForms) {
   EXPECT_EQ(CStrSingle(0.1f), "0.1");
   EXPECT_EQ(CStrSingle(1234.567f), "1234.567");
   EXPECT_EQ(StrConvProper("hello WORLD.jpg"), "Hello World.jpg");
+}
+
+TEST(CInt, SixteenBitsWithOverflowAndItsClamp) {
+  struct Row {
+    double in;
+    int out;
+  } rows[] = {{0.5, 0},         {1.5, 2},         {-2.5, -2},        {32767, 32767},
+              {32767.4, 32767}, {-32768, -32768}, {-32768.5, -32768}};
+  for (const Row& r : rows) EXPECT_EQ(CInt(r.in), r.out) << r.in;
+  // 32767.5 rounds to 32768, which does not fit; a screen of 2,560 pixels is 38,400 twips.
+  for (double bad : {32767.5, 38400.0, -32768.6, 1e300, std::nan("")}) {
+    try {
+      CInt(bad);
+      ADD_FAILURE() << bad;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), errOverflow) << bad;
+    }
+  }
+  EXPECT_EQ(clampedCInt(38400), 32767);
+  EXPECT_EQ(clampedCInt(-1e9), -32768);
+  EXPECT_EQ(clampedCInt(std::nan("")), 0);
+  EXPECT_EQ(clampedCInt(1.5), 2);
 }

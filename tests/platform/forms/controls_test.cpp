@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/fslists.h"
+#include "platform/forms/simplecontrols.h"
+#include "platform/forms/textbox.h"
+#include "support/temp_drives.h"
+
+using testing_support::TempDrives;
+
+namespace {
+
+// Shows a form and gives a widget of it the focus, as a user's click would.
+void focusIn(forms::Form& f, QWidget* w) {
+  f.Show();
+  QApplication::setActiveWindow(f.window());
+  w->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), w);
+}
+
+}  // namespace
+
+TEST(TextBox, ChangeFromCodeAndTypingAndKeyPress) {
+  forms::Form f;
+  forms::TextBox t;
+  t.create(f, 0, 0, 2000, 300, "Text1");
+  std::vector<QString> changes;
+  t.Change = [&] { changes.push_back(t.Text()); };
+  t.setText("Text1");  // no change, no event
+  t.setText("");
+  std::vector<int> pressed;
+  t.KeyPress = [&](int& ascii) {
+    pressed.push_back(ascii);
+    if (ascii == 'x') ascii = 0;  // swallowed
+  };
+  focusIn(f, t.widget());
+  QTest::keyClicks(t.widget(), "abx");
+  QTest::keyClick(t.widget(), Qt::Key_Return);
+  EXPECT_EQ(changes, std::vector<QString>({"", "a", "ab"}));
+  EXPECT_EQ(pressed, std::vector<int>({'a', 'b', 'x', 13}));
+  EXPECT_EQ(static_cast<QLineEdit*>(t.widget())->text(), "ab");
+}
+
+TEST(OptionButton, GroupedByContainerInControlArrays) {
+  forms::Form f;
+  forms::Frame left, right;
+  left.create(f, 0, 0, 2000, 1000, "left");
+  right.create(f, 2000, 0, 2000, 1000, "right");
+  forms::ControlArray<forms::OptionButton> a, b;
+  std::vector<int> clicks;
+  for (int i = 0; i < 3; ++i) {
+    a.Load(i).create(left, 90, 200 + i * 250, 1500, 225, QString("a%1").arg(i));
+    a(i).Click = [&clicks, i] { clicks.push_back(i); };
+    b.Load(i).create(right, 90, 200 + i * 250, 1500, 225, QString("b%1").arg(i));
+  }
+  EXPECT_EQ(a.UBound(), 2);
+  a(0).setValue(true);
+  b(2).setValue(true);
+  a(1).setValue(true);
+  EXPECT_FALSE(a(0).Value());
+  EXPECT_TRUE(a(1).Value());
+  EXPECT_TRUE(b(2).Value());  // the other frame's group keeps its choice
+  a(1).setValue(true);        // already chosen: nothing
+  // A user's click raises Click, also on the chosen button.
+  f.Show();
+  const QPoint onMark(6, a(2).widget()->height() / 2);
+  QTest::mouseClick(a(2).widget(), Qt::LeftButton, {}, onMark);
+  QTest::mouseClick(a(2).widget(), Qt::LeftButton, {}, onMark);
+  EXPECT_EQ(clicks, std::vector<int>({0, 1, 2, 2}));
+  EXPECT_TRUE(a(2).Value());
+  EXPECT_FALSE(a(1).Value());
+  a(2).setValue(false);
+  EXPECT_FALSE(a(2).Value());
+  EXPECT_EQ(clicks.size(), 4u);  // clearing raises nothing
+}
+
+TEST(CommandButton, DefaultAnswersEnterAndCancelEsc) {
+  forms::Form f;
+  forms::TextBox text;
+  forms::CommandButton ok, cancel, other;
+  text.create(f, 0, 0, 2000, 300);
+  ok.create(f, 0, 400, 1000, 300, "OK");
+  cancel.create(f, 0, 800, 1000, 300, "Cancel");
+  other.create(f, 0, 1200, 1000, 300, "Other");
+  int oks = 0, cancels = 0, others = 0, enters = 0;
+  ok.Click = [&] { ++oks; };
+  cancel.Click = [&] { ++cancels; };
+  other.Click = [&] { ++others; };
+  text.KeyPress = [&](int& a) { enters += a == 13; };
+  // Without a default button Enter reaches the text box.
+  focusIn(f, text.widget());
+  QTest::keyClick(text.widget(), Qt::Key_Return);
+  EXPECT_EQ(enters, 1);
+
+  other.setDefault(true);
+  ok.setDefault(true);  // takes the role from the other button
+  cancel.setCancel(true);
+  EXPECT_FALSE(other.Default());
+  QTest::keyClick(text.widget(), Qt::Key_Return);
+  QTest::keyClick(text.widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(text.widget(), Qt::Key_Escape);
+  EXPECT_EQ(std::make_tuple(oks, cancels, others, enters), std::make_tuple(2, 1, 0, 1));
+  // A disabled default button: Enter does nothing.
+  ok.setEnabled(false);
+  QTest::keyClick(text.widget(), Qt::Key_Return);
+  EXPECT_EQ(std::make_tuple(oks, enters), std::make_tuple(2, 1));
+  // A focused button answers Enter itself.
+  ok.setEnabled(true);
+  other.widget()->setFocus();
+  QTest::keyClick(other.widget(), Qt::Key_Return);
+  EXPECT_EQ(std::make_tuple(oks, others), std::make_tuple(2, 1));
+}
+
+TEST(DriveListBox, UserPicksReadyDrivesOnly) {
+  TempDrives drives("cd");
+  drives.addMissingDrive(u'e');
+  forms::Form f;
+  forms::DriveListBox list;
+  list.create(f, 0, 0, 2000, 300);
+  list.setDrive("c:");
+  int changes = 0;
+  list.Change = [&] { ++changes; };
+  auto* combo = static_cast<QComboBox*>(list.widget());
+  ASSERT_EQ(combo->count(), 3);
+  emit combo->activated(1);
+  EXPECT_EQ(list.Drive().left(2), "d:");
+  emit combo->activated(2);  // not ready: refused
+  EXPECT_EQ(list.Drive().left(2), "d:");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  emit combo->activated(1);  // the same drive: nothing
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(DirListBox, AncestorsOpeningAndPerDriveCurrentFolder) {
+  TempDrives drives("cd");
+  drives.mkdir(u'c', "a/b/c1");
+  drives.mkdir(u'c', "a/b/c2");
+  drives.mkdir(u'd', "photos");
+  forms::Form f;
+  forms::DirListBox dirs;
+  dirs.create(f, 0, 0, 2000, 2000);
+  std::vector<QString> changes;
+  dirs.Change = [&] { changes.push_back(dirs.Path()); };
+  dirs.setPath("c:\\a\\b");
+  EXPECT_EQ(dirs.List(-1), "c:\\a\\b");
+  EXPECT_EQ(dirs.List(-2), "c:\\a");
+  EXPECT_EQ(dirs.List(-3), "c:\\");
+  EXPECT_EQ(dirs.List(-4), "");
+  EXPECT_EQ(dirs.List(1), "c:\\a\\b\\c2");
+  // Rows shown: the three ancestors, then the two subfolders.
+  f.Show();
+  auto* w = static_cast<QListWidget*>(dirs.widget());
+  ASSERT_EQ(w->count(), 5);
+  emit w->itemActivated(w->item(4));  // open a subfolder
+  emit w->itemActivated(w->item(0));  // then the root, an ancestor
+  EXPECT_EQ(changes, std::vector<QString>({"c:\\a\\b", "c:\\a\\b\\c2", "c:\\"}));
+
+  // A bare drive goes to the drive's current folder: its root first, then the last one set.
+  dirs.setPath("d:");
+  EXPECT_EQ(dirs.Path(), "d:\\");
+  dirs.setPath("d:\\photos");
+  dirs.setPath("c:");
+  EXPECT_EQ(dirs.Path(), "c:\\");
+  dirs.setPath("d: [DATA]");
+  EXPECT_EQ(dirs.Path(), "d:\\photos");
+}
