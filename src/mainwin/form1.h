@@ -126,12 +126,12 @@ class Form1 : public MainForm {
   void MMC_Done(int notifyCode);
 
   // Dropped files (drops.cpp).
-  void Form_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift,
-                        double x, double y);
+  void Form_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                        double y);
   void MP_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
                       double y);
-  void STB_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift,
-                       double x, double y);
+  void STB_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                       double y);
   void RT_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
                       double y);
   void ComB(const QString& path);
@@ -175,6 +175,8 @@ class Form1 : public MainForm {
   void wireFileCommands();
   void wireMediaPanel();
   void wireDrops();
+  // The media panel's file opened again and stopped, its buttons ready.
+  void reopenStopped();
   void openDroppedFiles(const forms::DropData& data);
   void locateDroppedFile(const QString& path);
   void writeFileList(const forms::FileListBox& (Form1::*listed)());

@@ -29,7 +29,7 @@ void Form1::Command5_Click() {
   NoeP.setCaption(QStringLiteral("停止"));
 }
 
-void Form1::Command8_Click() {
+void Form1::reopenStopped() {
   Check1.setEnabled(true);
   MMC.setCommand(QStringLiteral("close"));
   MMC.setCommand(QStringLiteral("open"));
@@ -37,6 +37,10 @@ void Form1::Command8_Click() {
   Command4.setEnabled(true);
   Command5.setEnabled(true);
   NoeP.setCaption(QStringLiteral("停止"));
+}
+
+void Form1::Command8_Click() {
+  reopenStopped();
   ViewFile(*this);
 }
 
@@ -55,13 +59,7 @@ void Form1::MMC_Done(int notifyCode) {
     MMC.setCommand(QStringLiteral("play"));
     return;
   }
-  Check1.setEnabled(true);
-  MMC.setCommand(QStringLiteral("close"));
-  MMC.setCommand(QStringLiteral("open"));
-  MMC.setCommand(QStringLiteral("stop"));
-  Command4.setEnabled(true);
-  Command5.setEnabled(true);
-  NoeP.setCaption(QStringLiteral("停止"));
+  reopenStopped();
 }
 
 }  // namespace quor

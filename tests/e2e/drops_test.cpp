@@ -40,6 +40,8 @@ class DropsEndToEnd : public ::testing::Test {
     writeFile(path("home/imvsys.ini"),
               "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
               "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
+    QDir().mkpath(path("user/Documents"));
+    qputenv("HOME", path("user").toLocal8Bit());
     ASSERT_TRUE(quor_.start("c=" + path("c"))) << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs"));
     QThread::msleep(1500);
@@ -113,6 +115,21 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   EXPECT_TRUE(shown);
   // The caption keeps the folder the window showed before (a drop is not a navigation).
   EXPECT_EQ(quor_.caption(), "Quor - c:\\docs");
+
+  // The picture prints to a PDF of one page (no printer is installed).
+  quor_.key("ctrl+p");
+  QString print;
+  for (int i = 0; i < 40 && print.isEmpty(); ++i) {
+    print = xdotool({"search", "--onlyvisible", "--name", "^Print$"});
+    if (print.isEmpty()) QThread::msleep(200);
+  }
+  ASSERT_FALSE(print.isEmpty());
+  xdotool({"windowfocus", "--sync", print});
+  xdotool({"key", "Return"});
+  const QString pdf = path("user/Documents/Quor.pdf");
+  for (int i = 0; i < 50 && !e2e::readFile(pdf).startsWith("%PDF"); ++i) QThread::msleep(200);
+  QThread::msleep(500);
+  EXPECT_EQ(e2e::readFile(pdf).count("/Type /Page\n"), 1);
 
   // Three files: the several-files box, then the first file only.
   dragOnto({path("c/docs/a.txt"), path("c/pics/x.jpg"), path("c/pics/y.jpg")}, statusBar());

@@ -16,13 +16,9 @@
 
 namespace {
 
+using e2e::readFile;
 using e2e::writeFile;
 using e2e::xdotool;
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // The id of a shown window whose caption matches, waiting up to `ms`; empty when none came.
 QString waitForWindow(const QString& caption, int ms = 8000) {
@@ -217,9 +213,28 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
   ASSERT_FALSE(box.isEmpty());
   keysTo(box, {"Return"});
 
+  // A right click on the text preview offers "Save": the text goes to a file as it shows.
+  quor_.click(300, 400);
+  xdotool({"mousemove", "--window", quor_.windowId(), "300", "400", "click", "3"});
+  QThread::msleep(600);
+  xdotool({"key", "Down"});
+  xdotool({"key", "Return"});
+  const QString save = waitForWindow("^RTF Menu Save txt file$");
+  ASSERT_FALSE(save.isEmpty());
+  typeInto(save, d("saved.txt"));
+  keysTo(save, {"Return"});
+  EXPECT_TRUE(waitFor([&] { return readFile(d("saved.txt")) == "alpha bytes"; }));
+
+  // F9 asks before opening the file with its program; Esc answers No.
+  quor_.key("F9");
+  box = waitForWindow("^Quor$");
+  ASSERT_FALSE(box.isEmpty());
+  keysTo(box, {"Escape"});
+  EXPECT_TRUE(waitUntilGone("^Quor$"));
+
   // 印刷: with no printer installed the dialog offers a PDF file.
   quor_.key("ctrl+p");
-  const QString print = waitForWindow("^Print$");
+  const QString print = waitForWindow("^RTF Menu Save txt file$");  // the dialog keeps its title
   ASSERT_FALSE(print.isEmpty());
   keysTo(print, {"Return"});
   const QString pdf = root_.path() + "/user/Documents/Quor.pdf";

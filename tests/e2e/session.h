@@ -49,6 +49,8 @@ class QuorSession {
 
 // Writes a file of a prepared program folder or drive, making its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
+// The bytes of a file; "<missing>" when it cannot be read.
+QByteArray readFile(const QString& path);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);

@@ -1,21 +1,11 @@
-#include <QBuffer>
-#include <QImage>
-
 #include "core/navigation.h"
 #include "mainwin_fixture.h"
 #include "platform/os/fileinfo.h"
+#include "support/image_bytes.h"
 
 namespace {
 
-QByteArray jpegBytes() {
-  QImage image(8, 6, QImage::Format_RGB32);
-  image.fill(qRgb(10, 120, 200));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG");
-  return bytes;
-}
+QByteArray jpegBytes() { return testing_support::encodedImage(8, 6, qRgb(10, 120, 200), "JPEG"); }
 
 // The main window showing c:\home under the all-files filter; drops come from c:\other.
 class DropsTest : public MainWindowTest {

@@ -1,5 +1,3 @@
-#include <QBuffer>
-#include <QImage>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -7,6 +5,7 @@
 #include "core/navigation.h"
 #include "mainwin_fixture.h"
 #include "platform/forms/printer.h"
+#include "support/image_bytes.h"
 
 using testing_support::ShownBox;
 
@@ -20,13 +19,8 @@ int pdfPages(const QByteArray& pdf) {
 class PrintingTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(qRgb(200, 20, 20));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    drives_.write(u'c', "p/pic.jpg", jpeg);
+    drives_.write(u'c', "p/pic.jpg",
+                  testing_support::encodedImage(64, 48, qRgb(200, 20, 20), "JPEG"));
     drives_.write(u'c', "p/note.txt", "first line\r\nsecond line\r\n");
     drives_.write(u'c', "p/tone.wav", "RIFF");
     drives_.mkdir(u'c', "out");

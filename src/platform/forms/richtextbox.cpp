@@ -39,9 +39,18 @@ void RichTextBox::create(Container& parent, double left, double top, double widt
   attach(parent, e, left, top, width, height, visible);
   // Takes no drops until a drop mode is set: the edit field would insert the dropped data.
   setOLEDropMode(vbOLEDropNone);
+  // The mouse lands on the edit field's viewport; the box reports it as its own, and shows
+  // no menu of the edit field's own on a right click (the form's MouseUp decides).
+  e->setContextMenuPolicy(Qt::PreventContextMenu);
+  watch(e->viewport());
   QObject::connect(e, &QTextEdit::textChanged, [this] {
     if (Change) Change();
   });
+}
+
+bool RichTextBox::filterEvent(QObject* watched, QEvent* event) {
+  if (widget_ && watched == editor()->viewport()) return Control::filterEvent(widget_, event);
+  return Control::filterEvent(watched, event);
 }
 
 QString RichTextBox::Text() const { return editor()->toPlainText(); }

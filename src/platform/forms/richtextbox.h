@@ -48,6 +48,9 @@ class RichTextBox : public Control {
   std::function<void()> Change;
   QTextEdit* editor() const;
 
+ protected:
+  bool filterEvent(QObject* watched, QEvent* event) override;
+
  private:
   bool locked_ = false;
   richtext::BaseFormat format_;
