@@ -60,11 +60,7 @@ class DropsEndToEnd : public ::testing::Test {
     source_ = std::make_unique<QProcess>();
     source_->start(QStringLiteral(QUOR_DRAGSOURCE), files);
     ASSERT_TRUE(source_->waitForStarted(5000));
-    QString window;
-    for (int i = 0; i < 50 && window.isEmpty(); ++i) {
-      QThread::msleep(100);
-      window = xdotool({"search", "--onlyvisible", "--name", "^dragsource$"});
-    }
+    const QString window = e2e::waitForWindow("^dragsource$");
     ASSERT_FALSE(window.isEmpty());
     QThread::msleep(300);
     xdotool({"mousemove", "--window", window, "60", "60"});
@@ -118,11 +114,7 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
 
   // The picture prints to a PDF of one page (no printer is installed).
   quor_.key("ctrl+p");
-  QString print;
-  for (int i = 0; i < 40 && print.isEmpty(); ++i) {
-    print = xdotool({"search", "--onlyvisible", "--name", "^Print$"});
-    if (print.isEmpty()) QThread::msleep(200);
-  }
+  const QString print = e2e::waitForWindow("^Print$");
   ASSERT_FALSE(print.isEmpty());
   xdotool({"windowfocus", "--sync", print});
   xdotool({"key", "Return"});
@@ -133,11 +125,7 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
 
   // Three files: the several-files box, then the first file only.
   dragOnto({path("c/docs/a.txt"), path("c/pics/x.jpg"), path("c/pics/y.jpg")}, statusBar());
-  QString box;
-  for (int i = 0; i < 25 && box.isEmpty(); ++i) {
-    box = xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
-    if (box.isEmpty()) QThread::msleep(200);
-  }
+  const QString box = e2e::waitForWindow("^Quor$");
   ASSERT_FALSE(box.isEmpty());
   xdotool({"windowfocus", "--sync", box});
   xdotool({"key", "Return"});

@@ -17,18 +17,9 @@
 namespace {
 
 using e2e::readFile;
+using e2e::waitForWindow;
 using e2e::writeFile;
 using e2e::xdotool;
-
-// The id of a shown window whose caption matches, waiting up to `ms`; empty when none came.
-QString waitForWindow(const QString& caption, int ms = 8000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString found = xdotool({"search", "--onlyvisible", "--name", caption});
-    if (!found.isEmpty()) return found.split(u'\n').last();
-    QThread::msleep(200);
-  }
-  return QString();
-}
 
 bool waitUntilGone(const QString& caption, int ms = 8000) {
   for (int waited = 0; waited < ms; waited += 200) {

@@ -66,6 +66,16 @@ QString xdotool(const QStringList& args) {
   return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
+QString waitForWindow(const QString& caption, int ms) {
+  for (int waited = 0; waited < ms; waited += 200) {
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), caption});
+    if (!found.isEmpty()) return found.split(u'\n').last();
+    pause(200);
+  }
+  return QString();
+}
+
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}
 
 QuorSession::~QuorSession() { kill(); }

@@ -52,6 +52,10 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // The bytes of a file; "<missing>" when it cannot be read.
 QByteArray readFile(const QString& path);
 
+// The id of a shown window whose caption matches the pattern, waiting up to `ms`; empty when
+// none came.
+QString waitForWindow(const QString& caption, int ms = 8000);
+
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
 
