@@ -59,14 +59,7 @@ void programSteps(MainForm& f) {
 }
 
 void allFilesSteps(MainForm& f) {
-  const int64_t size = os::fileLength(f.shared.SelFile);
-  if (size > kAskAbove) {
-    const QString question = QStringLiteral(
-                                 "ファイルサイズが大きい場合があるので読み込みに時間がかかる場合が"
-                                 "あります。読み込みますか？(") +
-                             SizeText(size) + u')';
-    if (forms::MsgBox(question, forms::vbYesNo) != forms::vbYes) return;
-  }
+  if (!ConfirmLargeText(f.shared.SelFile)) return;
   textSteps(f);
 }
 
@@ -124,6 +117,16 @@ void MediaSteps(MainForm& f) {
   }
   lang::DoEvents();
   if (f.SetAuRepD.Checked()) f.Check1.setValue(1);
+}
+
+bool ConfirmLargeText(const QString& path) {
+  const int64_t size = os::fileLength(path);
+  if (size <= kAskAbove) return true;
+  const QString question = QStringLiteral(
+                               "ファイルサイズが大きい場合があるので読み込みに時間がかかる場合が"
+                               "あります。読み込みますか？(") +
+                           SizeText(size) + u')';
+  return forms::MsgBox(question, forms::vbYesNo) == forms::vbYes;
 }
 
 void ClearPreview(MainForm& f) {

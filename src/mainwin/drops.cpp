@@ -108,6 +108,12 @@ void Form1::locateDroppedFile(const QString& path) {
   File1.setListIndex(found);
 }
 
+// A big file is read whole only after the question the all-files preview asks: a dropped disk
+// image would otherwise fill the memory.
+void Form1::loadDroppedText(const QString& path, int type) {
+  if (ConfirmLargeText(path)) RT.LoadFile(path, type);
+}
+
 void Form1::ComB(const QString& path) {
   if (path.isEmpty()) return;
   try {
@@ -131,12 +137,12 @@ void Form1::ComB(const QString& path) {
       case DropGroup::RichText:
         Combo1.setListIndex(8);
         locateDroppedFile(path);
-        RT.LoadFile(path, forms::rtfRTF);
+        loadDroppedText(path, forms::rtfRTF);
         break;
       case DropGroup::Text:
         Combo1.setListIndex(8);
         locateDroppedFile(path);
-        RT.LoadFile(path, forms::rtfText);
+        loadDroppedText(path, forms::rtfText);
         break;
       case DropGroup::Media:
         Combo1.setListIndex(10);
@@ -146,7 +152,7 @@ void Form1::ComB(const QString& path) {
       case DropGroup::Other:
         Combo1.setListIndex(14);
         locateDroppedFile(path);
-        RT.LoadFile(path, forms::rtfText);
+        loadDroppedText(path, forms::rtfText);
         break;
     }
   } catch (const lang::Error&) {

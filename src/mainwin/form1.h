@@ -179,6 +179,7 @@ class Form1 : public MainForm {
   void reopenStopped();
   void openDroppedFiles(const forms::DropData& data);
   void locateDroppedFile(const QString& path);
+  void loadDroppedText(const QString& path, int type);
   void writeFileList(const forms::FileListBox& (Form1::*listed)());
   const forms::FileListBox& allFilesOfFolder();
   const forms::FileListBox& shownFiles();

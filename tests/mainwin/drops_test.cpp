@@ -91,6 +91,21 @@ TEST_F(DropsTest, EachExtensionGroupInAnyCaseSelectsItsFilter) {
   EXPECT_EQ(f.NoeP.Caption(), QStringLiteral("停止"));  // plays only with the setting on
 }
 
+TEST_F(DropsTest, ABigTextIsReadOnlyAfterTheQuestion) {
+  quor::Form1& f = window();
+  drives_.write(u'c', "other/big.log", QByteArray(200000, 'x'));
+  script_.answer(forms::vbNo);
+  drop({"c:\\other\\big.log"});
+  ASSERT_EQ(script_.messages().size(), 1);
+  EXPECT_TRUE(script_.messages()[0].startsWith(QStringLiteral("ファイルサイズが大きい")));
+  EXPECT_EQ(f.Combo1.ListIndex(), 14);
+  EXPECT_EQ(shared_.SelFile, "c:\\other\\big.log");
+  EXPECT_TRUE(f.RT.Text().isEmpty());
+  script_.answer(forms::vbYes);
+  drop({"c:\\other\\big.log"});
+  EXPECT_EQ(f.RT.Text().size(), 200000);
+}
+
 TEST_F(DropsTest, ARootFileIsFoundAndFailuresSayCommandLineOrOleError) {
   quor::Form1& f = window();
   drives_.write(u'c', "root.jpg", jpegBytes());
