@@ -2,9 +2,11 @@
 // it: throughput each way and the peak memory as a multiple of the file size.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "bench.h"
 #include "core/binangsdl.h"
@@ -68,9 +70,29 @@ Measured measure(F&& run, const std::function<void()>& setup) {
   return m;
 }
 
-void report(const char* way, const Measured& m) {
-  bench::report(QStringLiteral("cipher %1 100 MB: throughput").arg(way),
-                kFileSize / kMB / m.seconds, QStringLiteral("MB/s"));
+// The machine's floor for the same work: reading the source whole and writing a file of the
+// result's size, in MB of the 100 MB file per second.
+double floorMBs(const QString& source, const QString& target, qsizetype resultSize) {
+  const double seconds = bench::medianSeconds(3, [&] {
+    QFile in(source), out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return;
+    const QByteArray bytes = in.readAll();
+    QByteArray result(resultSize, Qt::Uninitialized);
+    std::memcpy(result.data(), bytes.constData(), std::min(bytes.size(), resultSize));
+    out.write(result);
+  });
+  QFile::remove(target);
+  return kFileSize / kMB / seconds;
+}
+
+void report(const char* way, const Measured& m, double floor) {
+  const double throughput = kFileSize / kMB / m.seconds;
+  bench::report(QStringLiteral("cipher %1 100 MB: throughput").arg(way), throughput,
+                QStringLiteral("MB/s"));
+  bench::report(QStringLiteral("  floor: read the source, write the result"), floor,
+                QStringLiteral("MB/s"));
+  bench::report(QStringLiteral("  throughput / floor (aim: at least 0.5)"), throughput / floor,
+                QStringLiteral("x"));
   bench::report(QStringLiteral("cipher %1 100 MB: peak memory growth / file size").arg(way),
                 m.growth, QStringLiteral("x"));
   bench::report(QStringLiteral("cipher %1 100 MB: peak resident size / file size").arg(way), m.peak,
@@ -114,8 +136,13 @@ QUOR_BENCH(cipher_100mb) {
       },
       [&] { QFile::remove(output); });
 
-  report("encrypt", encrypt);
-  report("decrypt", decrypt);
+  const QString ang = root.path() + QStringLiteral("/file.ang");
+  const double encryptFloor =
+      floorMBs(root.path() + QStringLiteral("/source.bin"), root.path() + QStringLiteral("/floor"),
+               QFileInfo(ang).size());
+  const double decryptFloor = floorMBs(ang, root.path() + QStringLiteral("/floor"), kFileSize);
+  report("encrypt", encrypt, encryptFloor);
+  report("decrypt", decrypt, decryptFloor);
   QFile a(root.path() + QStringLiteral("/source.bin")), b(output);
   const bool same =
       a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();

@@ -20,8 +20,8 @@ std::map<std::string, BenchFn>& registry() {
 
 Registrar::Registrar(const char* name, BenchFn fn) { registry()[name] = fn; }
 
-double medianSeconds(int runs, const std::function<void()>& body,
-                     const std::function<void()>& setup) {
+std::vector<double> timesOf(int runs, const std::function<void()>& body,
+                            const std::function<void()>& setup) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     if (setup) setup();
@@ -30,8 +30,29 @@ double medianSeconds(int runs, const std::function<void()>& body,
     times.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return times;
+}
+
+double medianSeconds(int runs, const std::function<void()>& body,
+                     const std::function<void()>& setup) {
+  return spreadOf(timesOf(runs, body, setup)).median;
+}
+
+Spread spreadOf(std::vector<double> values) {
+  Spread s;
+  if (values.empty()) return s;
+  std::sort(values.begin(), values.end());
+  s.min = values.front();
+  s.median = values[values.size() / 2];
+  s.max = values.back();
+  s.runs = static_cast<int>(values.size());
+  return s;
+}
+
+void reportSpread(const QString& name, const Spread& s, const QString& unit) {
+  std::printf("%-60s %9.1f / %9.1f / %9.1f %s (min/median/max of %d)\n", name.toUtf8().constData(),
+              s.min, s.median, s.max, unit.toUtf8().constData(), s.runs);
+  std::fflush(stdout);
 }
 
 void report(const QString& name, double value, const QString& unit) {

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages) when it is missing, then configures and
-# builds. Used by run.sh and test.sh.
+# builds. Used by run.sh and test.sh. With --fuzz it also installs clang and its fuzzing
+# runtime and builds the fuzz targets in build-fuzz/ instead (used by fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libgtest-dev
           qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev)
+          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev libx11-dev)
+fuzz_packages=(clang libclang-rt-14-dev)
+fuzz=false
+if [ "${1:-}" = "--fuzz" ]; then
+  fuzz=true
+  packages+=("${fuzz_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,6 +25,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && as_root=(sudo)
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if $fuzz; then
+  fuzz_dir=${QUOR_FUZZ_BUILD_DIR:-build-fuzz}
+  cmake -S . -B "$fuzz_dir" -DQUOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build "$fuzz_dir" -j"${QUOR_JOBS:-$(nproc)}" --target quor_fuzzers
+  exit 0
 fi
 
 build_dir=${QUOR_BUILD_DIR:-build}

@@ -2,13 +2,14 @@
 #include <QApplication>
 
 #include "mainwin/appcontext.h"
+#include "platform/forms/application.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/webbrowser.h"
 #include "platform/os/commandline.h"
 
 int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
-  QApplication app(argc, argv);
+  forms::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();

@@ -7,6 +7,7 @@
 #include "core/sizetext.h"
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 
 namespace quor {
 
@@ -85,6 +86,14 @@ void writeSizeLabel(MainForm& f) {
     f.Bytes.setCaption(noFileSizeText());
 }
 
+// Selects the first file again unless it is still the selection: the file list reports no
+// change then, so the file shown a moment ago is neither decoded nor asked about twice. A
+// handler that moved the selection while the preview yielded still gets the first file back.
+void reselectFirstFile(MainForm& f) {
+  if (f.File1.ListCount() == 0 || f.File1.ListIndex() == 0) return;
+  lang::skipOnFailure([&] { f.File1.setListIndex(0); });
+}
+
 void refillPathBox(MainForm& f) {
   const QString folder = f.Dir1.Path();
   f.Combo2.setText(folder);
@@ -127,6 +136,7 @@ QStringList pathParts(const QString& path) {
 }
 
 void GoPath(MainForm& f, const QString& path) {
+  const os::ListingScope oneReading;
   if (!pathHasEntry(path)) return;
   forms::Node* node = walkTree(f.TV, pathParts(path));
   if (node) MakeNodeCurrent(f, *node);
@@ -140,6 +150,7 @@ void MakeNodeCurrent(MainForm& f, forms::Node& node) {
 }
 
 void DirChange(MainForm& f, const QString& path) {
+  const os::ListingScope oneReading;
   lang::skipOnFailure([&] { f.Dir1.setPath(path); });
   if (f.shared.DirBusy) return;
   f.shared.DirBusy = true;
@@ -151,7 +162,7 @@ void DirChange(MainForm& f, const QString& path) {
     lang::skipOnFailure([&] { showEmptyFolder(f); });
   lang::skipOnFailure([&] { WriteFolderCaption(f); });
   lang::skipOnFailure([&] { WriteInfoLabel(f); });
-  if (f.File1.ListCount() > 0) lang::skipOnFailure([&] { f.File1.setListIndex(0); });
+  reselectFirstFile(f);
   lang::skipOnFailure([&] { writeSizeLabel(f); });
   lang::skipOnFailure(
       [&] { f.makedir.setCaption(f.Dir1.Path() + QStringLiteral("に新しいフォルダを作成")); });

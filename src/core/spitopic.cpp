@@ -30,23 +30,38 @@ int64_t colorCount(const gdi::BitmapInfoHeader& header) {
   return gdi::dibColorTableSize(header.bitCount);
 }
 
+// Whether `bytes` bytes at `ptr` lie inside a block of `blockBytes` (counted from `ptr`)
+// and can be read. Mapped memory alone is not enough: a heap block ends long before its page.
+bool readable(const void* ptr, int64_t bytes, size_t blockBytes) {
+  if (bytes < 0 || static_cast<uint64_t>(bytes) > blockBytes) return false;
+  return !gdi::IsBadReadPtr(ptr, static_cast<size_t>(bytes));
+}
+
 }  // namespace
 
 gdi::Picture SpiToPic(const void* info, const void* bits) {
-  if (gdi::IsBadReadPtr(info, 4)) return {};
+  return SpiToPic(info, SIZE_MAX, bits, SIZE_MAX);
+}
+
+gdi::Picture SpiToPic(const void* info, size_t infoBytes, const void* bits, size_t bitsBytes) {
+  if (!readable(info, 4, infoBytes)) return {};
   const uint32_t headerSize = fieldAt<uint32_t>(info, 0);
-  if (!acceptedHeaderSize(headerSize) || gdi::IsBadReadPtr(info, headerSize)) return {};
+  if (!acceptedHeaderSize(headerSize) || !readable(info, headerSize, infoBytes)) return {};
   gdi::BitmapInfoHeader header;
   std::memcpy(&header, info, sizeof header);
   if (!acceptedDepth(header.bitCount)) return {};
-  const int64_t pixelBytes = std::llabs(static_cast<int64_t>(header.height) *
-                                        gdi::dibRowSize(header.width, header.bitCount));
-  if (gdi::IsBadReadPtr(bits, static_cast<size_t>(pixelBytes))) return {};
+  int64_t pixelBytes = 0;
+  // A header may declare more bytes than a 64-bit count holds: such a block is never there.
+  if (__builtin_mul_overflow(std::llabs(header.height),
+                             gdi::dibRowSize(header.width, header.bitCount), &pixelBytes) ||
+      !readable(bits, pixelBytes, bitsBytes)) {
+    return {};
+  }
   if (header.compression != gdi::BI_RGB) return {};
   const int64_t colors = colorCount(header);
   const auto* table = static_cast<const gdi::RgbQuad*>(
       static_cast<const void*>(static_cast<const char*>(info) + headerSize));
-  if (colors > 0 && gdi::IsBadReadPtr(table, static_cast<size_t>(colors * 4))) return {};
+  if (colors > 0 && !readable(table, colors * 4, infoBytes - headerSize)) return {};
 
   auto section = gdi::DibSection::create(header);
   if (!section) return {};
@@ -66,7 +81,8 @@ gdi::Picture BmpToPic(std::unique_ptr<gdi::DibSection> bitmap) {
 gdi::Picture SpiResultToPic(HLOCAL info, HLOCAL bits) {
   const void* infoBlock = LocalLock(info);
   const void* pixelBlock = LocalLock(bits);
-  gdi::Picture picture = SpiToPic(infoBlock, pixelBlock);
+  // The blocks are ours: what the plug-in asked for is all that may be read of them.
+  gdi::Picture picture = SpiToPic(infoBlock, LocalSize(info), pixelBlock, LocalSize(bits));
   LocalUnlock(info);
   LocalUnlock(bits);
   LocalFree(info);

@@ -32,6 +32,12 @@ QString chooseFile(forms::CommonDialog& dialog, const QString& title, bool save)
   return dialog.FileName;
 }
 
+// The record stores the name on a line of its own: a name holding a line end would come back
+// cut short and push its rest into the contents.
+bool nameFitsTheRecord(const QString& name) {
+  return !name.contains(u'\r') && !name.contains(u'\n');
+}
+
 }  // namespace
 
 BinAngsDL& Form1::cipher() {
@@ -45,6 +51,11 @@ BinAngsDL& Form1::cipher() {
 void Form1::PasAng_Click() {
   if (!isExistingFile(shared.SelFile)) {
     forms::MsgBox(QStringLiteral("ファイルが指定されていません"));
+    return;
+  }
+  if (!nameFitsTheRecord(PathTail(shared.SelFile))) {
+    forms::MsgBox(QStringLiteral("ファイル名に改行文字が含まれているため暗号化できません"),
+                  forms::vbExclamation);
     return;
   }
   const QString target = chooseFile(PR, QStringLiteral("パスワード付き暗号化（暗号化保存）"), true);

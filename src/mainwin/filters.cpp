@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 
 namespace quor {
 
@@ -70,6 +71,7 @@ void Form1::showPane(Pane pane) {
 }
 
 void Form1::Combo1_Click() {
+  const os::ListingScope oneReading;
   const int index = Combo1.ListIndex();
   if (index < 0) {
     forms::MsgBox(QStringLiteral("ERROR01\r\nファイルパターンに予期せぬエラーが発生しました\r\nファ"

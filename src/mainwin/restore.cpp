@@ -13,6 +13,7 @@
 #include "platform/os/appfolder.h"
 #include "platform/os/commandline.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 
 namespace quor {
 
@@ -39,6 +40,7 @@ bool namesSomething(const QString& path) {
 }  // namespace
 
 void Form1::OpenF() {
+  const os::ListingScope oneReading;
   const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
   if (!lines) return;
   lang::skipOnFailure([&] { Combo1.setListIndex(0); });

@@ -9,6 +9,7 @@
 #include "platform/lang/events.h"
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 
 namespace quor {
@@ -85,6 +86,7 @@ void Form1::DriveCheck(const QString& mode) {
 }
 
 void Form1::TV_Expand(forms::Node& node) {
+  const os::ListingScope oneReading;
   try {
     List2.Clear();
     const QString folder = PlusEn(node.Key());
@@ -107,15 +109,21 @@ void Form1::TV_Expand(forms::Node& node) {
       bool hidden;
       QString name;
     };
+    // A copy: a handler that runs while a name is read may refill the hidden list.
+    const QStringList paths = List2.items();
+    QStringList hosts;
+    for (const QString& path : paths) {
+      const QString& name = listed[path].name;
+      hosts << (hostFolder.endsWith(u'/') ? hostFolder + name : hostFolder + u'/' + name);
+    }
+    // The probes do not yield, so they may all run first, side by side.
+    const std::vector<bool> hasSubfolders = os::hostHaveSubfolders(hosts, wanted);
     std::vector<Child> children;
-    children.reserve(List2.ListCount());
-    for (const QString& path : List2.items()) {
-      const os::DirEntry& entry = listed[path];
-      const QString host =
-          hostFolder.endsWith(u'/') ? hostFolder + entry.name : hostFolder + u'/' + entry.name;
+    children.reserve(paths.size());
+    for (const QString& path : paths) {
       // Names are taken before the tree hides, so no yield happens while it is hidden.
-      children.push_back({path, os::hostHasSubfolder(host, wanted),
-                          (entry.attributes & os::attrHidden) != 0, DirName(path)});
+      children.push_back({path, hasSubfolders[children.size()],
+                          (listed[path].attributes & os::attrHidden) != 0, DirName(path)});
     }
     TV.setVisible(false);
     if (forms::Node* placeholder = node.Child()) TV.Remove(*placeholder);
@@ -140,11 +148,10 @@ void Form1::TV_Expand(forms::Node& node) {
 }
 
 void Form1::TV_Collapse(forms::Node& node) {
+  const os::ListingScope oneReading;
   try {
     TV.setVisible(false);
-    const int count = node.Children();
-    for (int i = 0; i < count; ++i)
-      if (forms::Node* first = node.Child()) TV.Remove(*first);
+    TV.RemoveFirstChildren(node, node.Children());
     Plus(node.Key());
     TV.setVisible(true);
     if (shared.NodeClose) MakeNodeCurrent(*this, node);
@@ -155,6 +162,7 @@ void Form1::TV_Collapse(forms::Node& node) {
 }
 
 void Form1::TV_NodeClick(forms::Node& node) {
+  const os::ListingScope oneReading;
   for (;;) {
     try {
       TV.setDropHighlight(nullptr);
@@ -179,7 +187,9 @@ void Form1::TV_NodeClick(forms::Node& node) {
 }
 
 void Form1::ReViewS_Click() {
+  const os::ListingScope oneReading;
   const QString folder = File1.Path();
+  os::forgetListings();  // the user asks for what is on disk now
   DriveCheck(QStringLiteral("ALL"));
   // A folder that can no longer be reached leaves the tree showing the drives.
   lang::skipOnFailure([&] { GoPath(*this, folder); });

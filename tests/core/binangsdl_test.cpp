@@ -201,6 +201,17 @@ TEST_F(BinAngsDLTest, JapaneseTextsUseCodePage932AndOthersUtf8) {
   EXPECT_TRUE(prompter.transcript().empty());
 }
 
+// A password or a name that begins with U+FEFF is stored behind the record's own mark and
+// must come back with it, or the file could never be decrypted.
+TEST_F(BinAngsDLTest, LeadingByteOrderMarkCharacterIsKept) {
+  const QString mark(QChar(0xFEFF));
+  const QByteArray ang = encrypt("body", mark + QStringLiteral("pw"), mark + QStringLiteral("n"));
+  EXPECT_TRUE(recordOf(ang).startsWith("\xEF\xBB\xBF" + (mark + "pw\r\n" + mark + "n").toUtf8()));
+  EXPECT_EQ(decrypt(ang, mark + QStringLiteral("pw")), "c:\\out\\" + mark + QStringLiteral("n"));
+  EXPECT_EQ(hostBytes("out/" + mark + QStringLiteral("n")), QByteArray("body"));
+  EXPECT_TRUE(prompter.transcript().empty());
+}
+
 TEST_F(BinAngsDLTest, DamagedFilesWriteNothing) {
   const Stages st{5, 6, 7, 8, 9, 10};
   const QString badHex = QStringLiteral("ZVKﾊﾞｲﾅﾘｻｰﾊﾞｰ ｴﾗｰ");

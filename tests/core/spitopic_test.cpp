@@ -146,3 +146,34 @@ TEST(SpiToPic, ResultHandlesAreFreedAfterConversion) {
   EXPECT_EQ(LocalSize(info), 0u);  // both freed
   EXPECT_EQ(LocalFree(bits), bits);
 }
+
+// Handles whose blocks are smaller than their header declares: the memory past them is
+// mapped heap, so only the blocks' own sizes can tell the lie (AddressSanitizer reports the
+// read otherwise).
+TEST(SpiToPic, DeclaredSizesBeyondTheHandlesGiveNothing) {
+  struct Case {
+    const char* what;
+    uint32_t headerSize;
+    gdi::BitmapInfoHeader h;
+    size_t infoBytes, bitsBytes;
+    bool picture;
+  } cases[] = {
+      {"honest 24 bits, 2 x 2", 40, header(2, 2, 24), 40, 16, true},
+      {"pixel rows beyond the pixel block", 40, header(2, 2, 24), 40, 15, false},
+      {"100 rows declared, 1 given", 40, header(8, 100, 24), 40, 24, false},
+      {"108-byte header in a 100-byte block", 108, header(1, 1, 24), 100, 4, false},
+      {"colour table beyond the information block", 40, header(2, 1, 8), 40 + 255 * 4, 4, false},
+      {"16 colours declared, 15 given", 40, header(2, 1, 8, 0, 16), 40 + 15 * 4, 4, false},
+      {"16 colours given whole", 40, header(2, 1, 8, 0, 16), 40 + 16 * 4, 4, true},
+      {"pixel bytes beyond a 64-bit count", 40, header(INT32_MAX, INT32_MAX, 32), 40, 4, false},
+  };
+  for (const Case& c : cases) {
+    HLOCAL info = LocalAlloc(LPTR, c.infoBytes);
+    HLOCAL bits = LocalAlloc(LPTR, c.bitsBytes);
+    gdi::BitmapInfoHeader h = c.h;
+    h.size = c.headerSize;
+    std::memcpy(LocalLock(info), &h, 40);
+    const gdi::Picture picture = quor::SpiResultToPic(info, bits);
+    EXPECT_EQ(!picture.isNull(), c.picture) << c.what;
+  }
+}

@@ -59,6 +59,25 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+std::vector<int> treeRowCentres(const QImage& window) {
+  std::vector<int> centres;
+  const int top = 52 + 22, bottom = std::min(window.height(), top + 400);
+  int bandStart = -1;
+  for (int y = top; y < bottom; ++y) {
+    bool dark = false;
+    for (int x = 30; x < 140 && x < window.width() && !dark; ++x) {
+      const QRgb p = window.pixel(x, y);
+      dark = qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
+    }
+    if (dark && bandStart < 0) bandStart = y;
+    if (!dark && bandStart >= 0) {
+      centres.push_back((bandStart + y - 1) / 2);
+      bandStart = -1;
+    }
+  }
+  return centres;
+}
+
 QString xdotool(const QStringList& args) {
   QProcess p;
   p.start(QStringLiteral("xdotool"), args);
@@ -136,6 +155,10 @@ void QuorSession::kill() {
   process_->kill();
   process_->waitForFinished(5000);
 }
+
+qint64 QuorSession::processId() const { return process_ ? process_->processId() : 0; }
+
+qint64 QuorSession::sinceLaunch() const { return nowMs() - launchedAt_; }
 
 QString QuorSession::caption() const { return xdotool({QStringLiteral("getwindowname"), window_}); }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace e2e {
 
@@ -30,6 +31,9 @@ class QuorSession {
   // Ends the program without its closing steps.
   void kill();
   QString windowId() const { return window_; }
+  qint64 processId() const;
+  // Milliseconds since the launch.
+  qint64 sinceLaunch() const;
   QString caption() const;
   // Window position on the screen, in pixels.
   QPoint origin() const;
@@ -55,6 +59,10 @@ QByteArray readFile(const QString& path);
 // The id of a shown window whose caption matches the pattern, waiting up to `ms`; empty when
 // none came.
 QString waitForWindow(const QString& caption, int ms = 8000);
+
+// The text rows of the main window's tree, top to bottom (their vertical centres in a picture
+// of the window): bands of dark pixels in the tree's column.
+std::vector<int> treeRowCentres(const QImage& window);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);

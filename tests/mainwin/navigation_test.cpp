@@ -143,3 +143,56 @@ TEST_F(MainWindowTest, ReentrantDirChangeOnlySetsTheFolder) {
   EXPECT_EQ(f.Combo2.Text(), "c:\\second");
   EXPECT_FALSE(shared_.DirBusy);
 }
+
+TEST_F(MainWindowTest, DirChangeShowsTheFirstFileOnceAndAsksOnce) {
+  drives_.write(u'c', "logs/a_large.log", QByteArray(204800, 'a'));
+  drives_.write(u'c', "logs/b.log", "b");
+  quor::Form1& f = window();
+  f.Combo1.setListIndex(14);  // all files: a large file is asked about before it is read
+  script_.clearTranscript();
+  script_.answer(forms::vbYes);
+  int clicks = 0;
+  f.File1.Click = [&] {
+    ++clicks;
+    f.File1_Click();
+  };
+  DirChange(f, "c:\\logs");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(script_.messages().size(), 1);
+  EXPECT_EQ(f.RT.Text().size(), 204800);
+  EXPECT_TRUE(script_.scriptDone());
+}
+
+TEST_F(MainWindowTest, DirChangeSelectsTheFirstFileAgainAfterAMoveDuringThePreview) {
+  drives_.write(u'c', "two/a.bmp", "A");
+  drives_.write(u'c', "two/b.bmp", "B");
+  quor::Form1& f = window();
+  f.File1.setPattern("*.bmp");
+  QStringList selected;
+  f.File1.Click = [&] {
+    selected << f.File1.FileName();
+    if (selected.size() == 1) f.File1.setListIndex(1);  // the user moves on while it yields
+    f.File1_Click();
+  };
+  DirChange(f, "c:\\two");
+  EXPECT_EQ(selected, QStringList({"a.bmp", "b.bmp", "a.bmp"}));
+  EXPECT_EQ(shared_.SelFile, "c:\\two\\a.bmp");
+}
+
+TEST_F(MainWindowTest, AFolderChangeReadsEachFolderOnce) {
+  // Folders written just now: their readings are not kept beyond the change, yet shared in it.
+  for (const char* name : {"big/a.bmp", "big/b.bmp", "big/c.txt"}) drives_.write(u'c', name, "B");
+  drives_.mkdir(u'c', "big/inner");
+  quor::Form1& f = window();
+  f.File1.setPattern("*.bmp");
+  const uint64_t before = os::folderReadings();
+  quor::GoPath(f, "c:\\big");
+  EXPECT_EQ(f.File1.ListCount(), 2);
+  EXPECT_EQ(f.Combo2.ListCount(), 3);  // "..", the folder, its subfolder
+  // The walk reads the root; the folder list and the file list share one reading of big.
+  EXPECT_EQ(os::folderReadings() - before, 2u);
+  drives_.write(u'c', "big/d.bmp", "B");
+  DirChange(f, "c:\\big");
+  EXPECT_EQ(f.File1.ListCount(), 3);
+  EXPECT_EQ(os::folderReadings() - before, 3u);
+}

@@ -3,13 +3,14 @@
 
 #include <QApplication>
 
+#include "platform/forms/application.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/webbrowser.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   forms::prepareWebEngineArguments(argc, argv);
-  QApplication app(argc, argv);
+  forms::Application app(argc, argv);
   forms::installFontSubstitutes();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

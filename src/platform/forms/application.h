@@ -1,9 +1,24 @@
 #pragma once
 // The process as the runtime sees it: ending it (End), the system's beep, and the desktop
 // session ending.
+#include <QApplication>
+#include <exception>
 #include <functional>
 
 namespace forms {
+
+// The application object. Every event reaches the program's handlers through its notify, the
+// one place where an error that escaped a handler is caught: the runtime's error box tells
+// of it and the program goes on with the next event.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The runtime's box for an error no handler dealt with: "実行時エラー 'N':" and its
+// description. Boxes for errors raised while one is open are not stacked on it.
+void reportUnexpectedError(std::exception_ptr error);
 
 // Ends the process: every window closes with it and no form's closing handler runs. The
 // event loop returns as soon as the running handler does. Tests install a hook in its place.

@@ -220,17 +220,26 @@ bool FileListBox::accepts(const os::DirEntry& e) const {
 }
 
 void FileListBox::fill() {
-  files_.clear();
+  QStringList files;
   listIndex_ = -1;
   if (!path_.isEmpty()) {
     try {
       const QStringList patterns = os::splitPatterns(pattern_);
       for (const os::DirEntry& e : os::listHostFolder(os::toHostPath(path_)))
-        if (accepts(e) && os::matchAnyPattern(patterns, e.name)) files_ << e.name;
+        if (accepts(e) && os::matchAnyPattern(patterns, e.name)) files << e.name;
     } catch (const lang::Error&) {
     }
   }
   SignalGuard guard(list());
+  if (files == files_ && list()->count() == files_.size()) {
+    // The same names (a switch that admits no other file, the start-up restore setting one
+    // after another): the rows stay, and the list looks as a new filling would leave it.
+    list()->setCurrentRow(-1);
+    list()->clearSelection();
+    list()->scrollToTop();
+    return;
+  }
+  files_ = std::move(files);
   list()->clear();
   list()->addItems(files_);
 }

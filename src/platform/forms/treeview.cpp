@@ -132,27 +132,57 @@ void TreeView::collectSubtree(Node& node, std::vector<Node*>& out) {
   for (Node* c : node.children_) collectSubtree(*c, out);
 }
 
-void TreeView::Remove(Node& node) {
-  std::vector<Node*> doomed;
-  collectSubtree(node, doomed);
-  std::unordered_set<Node*> gone(doomed.begin(), doomed.end());
-  if (gone.count(dropHighlight_)) setDropHighlight(nullptr);
-  if (node.parent_) {
-    auto& siblings = node.parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
-  }
+// The highlight leaves a node before its item goes.
+void TreeView::releaseHighlight(const std::vector<Node*>& doomed) {
+  if (std::find(doomed.begin(), doomed.end(), dropHighlight_) != doomed.end())
+    setDropHighlight(nullptr);
+}
+
+// Drops the records of removed nodes whose items are already deleted.
+void TreeView::forgetNodes(const std::vector<Node*>& doomed) {
+  const std::unordered_set<Node*> gone(doomed.begin(), doomed.end());
   order_.erase(
       std::remove_if(order_.begin(), order_.end(), [&](Node* n) { return gone.count(n) > 0; }),
       order_.end());
   for (Node* n : doomed) byKey_.erase(n->key_);
-  {
-    SignalGuard guard(tree());
-    delete node.item_;  // deletes the children's items too
-  }
   owned_.erase(
       std::remove_if(owned_.begin(), owned_.end(),
                      [&](const std::unique_ptr<Node>& n) { return gone.count(n.get()) > 0; }),
       owned_.end());
+}
+
+void TreeView::Remove(Node& node) {
+  std::vector<Node*> doomed;
+  collectSubtree(node, doomed);
+  releaseHighlight(doomed);
+  if (node.parent_) {
+    auto& siblings = node.parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
+  }
+  {
+    SignalGuard guard(tree());
+    delete node.item_;  // deletes the children's items too
+  }
+  forgetNodes(doomed);
+}
+
+void TreeView::RemoveFirstChildren(Node& parent, int count) {
+  auto& children = parent.children_;
+  const auto n = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(children.size())));
+  if (n == 0) return;
+  std::vector<Node*> doomed;
+  for (size_t i = 0; i < n; ++i) collectSubtree(*children[i], doomed);
+  releaseHighlight(doomed);
+  {
+    SignalGuard guard(tree());
+    if (n == children.size()) {
+      qDeleteAll(parent.item_->takeChildren());
+    } else {
+      for (size_t i = 0; i < n; ++i) delete parent.item_->takeChild(0);
+    }
+  }
+  children.erase(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(n));
+  forgetNodes(doomed);
 }
 
 void TreeView::Clear() {

@@ -70,6 +70,9 @@ class TreeView : public Control {
             int image = 0, int selectedImage = 0);
   // Removes a node with its whole subtree.
   void Remove(Node& node);
+  // Removes the first `count` children of `parent` with their subtrees, as that many
+  // removals of the first child would, in one pass over the tree.
+  void RemoveFirstChildren(Node& parent, int count);
   void Clear();
   int Count() const { return static_cast<int>(order_.size()); }
   // The node at a position of the order of addition, from 1; nullptr outside.
@@ -98,6 +101,8 @@ class TreeView : public Control {
   void onUserExpanded(QTreeWidgetItem* item, bool expanded);
   void onUserClicked(QTreeWidgetItem* item);
   void collectSubtree(Node& node, std::vector<Node*>& out);
+  void releaseHighlight(const std::vector<Node*>& doomed);
+  void forgetNodes(const std::vector<Node*>& doomed);
   Node* nodeOf(QTreeWidgetItem* item) const;
 
   std::vector<std::unique_ptr<Node>> owned_;

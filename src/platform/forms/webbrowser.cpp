@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include "platform/os/paths.h"
 
@@ -19,23 +19,48 @@ void WebBrowser::create(Container& parent, double left, double top, double width
   attach(parent, host, left, top, width, height, visible);
 }
 
-void WebBrowser::ensureEngine() {
-  if (view_) return;
-  view_ = new QWebEngineView(widget_);
-  widget_->layout()->addWidget(view_);
-  QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool) {
+namespace {
+
+// The engine module: beside the program, else where the build put it.
+CreateWebView webViewFactory() {
+  static const CreateWebView create = [] {
+    const QStringList candidates{
+        QCoreApplication::applicationDirPath() + QStringLiteral("/libquor_webview.so"),
+        QStringLiteral(QUOR_WEBVIEW_MODULE)};
+    for (const QString& path : candidates) {
+      QLibrary module(path);
+      if (!module.load()) continue;
+      if (auto f = reinterpret_cast<CreateWebView>(module.resolve(kCreateWebViewSymbol))) return f;
+    }
+    qWarning("The web engine module could not be loaded: pages are not shown.");
+    return CreateWebView{};
+  }();
+  return create;
+}
+
+}  // namespace
+
+bool WebBrowser::ensureEngine() {
+  if (viewWidget_) return true;
+  const CreateWebView create = webViewFactory();
+  if (!create) return false;
+  view_ = create(widget_);
+  viewWidget_ = view_->widget();
+  widget_->layout()->addWidget(viewWidget_);
+  view_->loadFinished = [this] {
     location_ = view_->url().toString();
     if (NavigateComplete2) NavigateComplete2(location_);
-  });
+  };
+  return true;
 }
 
 void WebBrowser::Navigate(const QString& address) {
   if (address.isEmpty()) {
     location_.clear();
-    if (view_) view_->setUrl(QUrl(QStringLiteral("about:blank")));
+    if (viewWidget_) view_->setUrl(QUrl(QStringLiteral("about:blank")));
     return;
   }
-  ensureEngine();
+  if (!ensureEngine()) return;
   QUrl url;
   if (os::parseDrivePath(address)) {
     try {
@@ -50,8 +75,8 @@ void WebBrowser::Navigate(const QString& address) {
 }
 
 void prepareWebEngineArguments(int& /*argc*/, char**& /*argv*/) {
-  // The web engine shares its drawing contexts; this must be set before the application.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The engine's shared drawing context is not asked for here: it would be made at every
+  // start. The engine module makes it when it is first loaded.
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   if (geteuid() == 0 && !flags.contains("--no-sandbox")) flags += " --no-sandbox";
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !flags.contains("--disable-gpu"))

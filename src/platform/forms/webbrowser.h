@@ -1,11 +1,12 @@
 #pragma once
-// The browser control: the web engine is created on the first navigation to a real address,
-// so that starting the program does not pay for it.
+// The browser control: the web engine is loaded and created on the first navigation to a real
+// address, so that starting the program does not pay for it.
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 #include "platform/forms/control.h"
-
-class QWebEngineView;
+#include "platform/forms/webview.h"
 
 namespace forms {
 
@@ -16,16 +17,18 @@ class WebBrowser : public Control {
   // Navigates to an address or a drive path; "" shows an empty page.
   void Navigate(const QString& address);
   QString LocationURL() const { return location_; }
-  bool engineCreated() const { return view_ != nullptr; }
+  bool engineCreated() const { return viewWidget_ != nullptr; }
   std::function<void(const QString& url)> NavigateComplete2;
 
  private:
-  void ensureEngine();
-  QWebEngineView* view_ = nullptr;
+  bool ensureEngine();
+  WebView* view_ = nullptr;  // lives as long as viewWidget_
+  QPointer<QWidget> viewWidget_;
   QString location_;
 };
 
-// Chromium's sandbox cannot start as root; the flag is passed only then.
+// Chromium's sandbox cannot start as root; the flag is passed only then. Call before the
+// application object is made.
 void prepareWebEngineArguments(int& argc, char**& argv);
 
 }  // namespace forms

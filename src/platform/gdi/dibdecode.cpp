@@ -199,4 +199,10 @@ QImage decodePackedDib(const unsigned char* data, qsizetype size) {
   return decodeWith(*h, data + h->headerBytes, data + offset, size - offset);
 }
 
+qint64 dibPixelCount(const unsigned char* info, qsizetype size) {
+  if (!info) return -1;
+  const std::optional<DibHeader> h = readHeader(info, size);
+  return h ? qint64(h->width) * h->height : -1;
+}
+
 }  // namespace gdi

@@ -4,11 +4,9 @@
 // pixels padded to 4 bytes, bottom-up unless the height is negative.
 #include <QImage>
 
-namespace gdi {
+#include "platform/gdi/budget.h"
 
-// The largest bitmap any picture path decodes, so that a header claiming a huge size is
-// refused before memory is allocated.
-constexpr qint64 kMaxPicturePixels = 256LL * 1024 * 1024;
+namespace gdi {
 
 // Decodes 1, 4, 8, 16, 24 and 32-bit bitmaps, uncompressed or with bit-field masks (16 and
 // 32 bits). A null image when the header is not understood, the colour table or the pixels
@@ -18,5 +16,9 @@ QImage decodeDib(const unsigned char* info, qsizetype infoSize, const unsigned c
 
 // The same for a packed bitmap: header, colour table and pixels one after the other.
 QImage decodePackedDib(const unsigned char* data, qsizetype size);
+
+// The pixels a bitmap's header claims, read before anything is decoded; -1 when the
+// header is not understood.
+qint64 dibPixelCount(const unsigned char* info, qsizetype size);
 
 }  // namespace gdi

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "platform/gdi/budget.h"
 #include "platform/gdi/dibdecode.h"
 #include "platform/gdi/le.h"
 #include "platform/gdi/metafile.h"
@@ -61,7 +62,7 @@ const char* qtFormat(PictureFormat f) {
 
 [[noreturn]] void invalidPicture() { throw lang::Error(lang::errInvalidPicture); }
 
-bool tooLarge(QSize size) { return qint64(size.width()) * size.height() > kMaxPicturePixels; }
+bool tooLarge(QSize size, qint64 budget) { return qint64(size.width()) * size.height() > budget; }
 
 // Of several icon images, the one nearest the standard 32 by 32. A damaged directory may
 // claim thousands of images; real icons hold a handful.
@@ -86,13 +87,15 @@ Picture readRaster(const QByteArray& bytes, PictureFormat format) {
   QImageReader reader(&buffer, qtFormat(format));
   reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(false);
-  reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)));
+  const qint64 budget = pixelBudgetForFile(bytes.size());
+  reader.setAllocationLimit(int(budget * 4 / (1024 * 1024)));
   const bool icon = format == PictureFormat::Ico || format == PictureFormat::Cur;
   if (icon) chooseIconImage(reader);
-  // A header that claims a huge picture is refused before anything is allocated.
-  if (tooLarge(reader.size())) invalidPicture();
+  // A header that claims a bigger picture than its data can hold is refused before anything
+  // is allocated.
+  if (tooLarge(reader.size(), budget)) invalidPicture();
   QImage image;
-  if (!reader.read(&image) || image.isNull() || tooLarge(image.size())) invalidPicture();
+  if (!reader.read(&image) || image.isNull() || tooLarge(image.size(), budget)) invalidPicture();
   return Picture::fromImage(image, icon ? picIcon : picBitmap);
 }
 

@@ -57,9 +57,15 @@ void Player::createPatternBrush(const Params&) {
 
 void Player::createDibPatternBrush(const Params& p) {
   QImage pattern;
-  if (p.u16(1) == 0) {  // colours in the table, not palette indices
-    const int size = p.byteCount() - 4;
-    pattern = decodePackedDib(p.bytes(4, size), size);
+  const int size = p.byteCount() - 4;
+  const unsigned char* dib = p.bytes(4, size);
+  // Patterns are held at 4 bytes a pixel, 32 times a 1-bit pattern's size in the file, so
+  // their memory is counted before one is decoded.
+  const qint64 bytes = 4 * dibPixelCount(dib, size);
+  if (p.u16(1) == 0 && bytes >= 0 && patternBytes_ + bytes <= kMaxPatternBytes) {
+    // colours in the table, not palette indices
+    pattern = decodePackedDib(dib, size);
+    patternBytes_ += bytes;
   }
   if (pattern.isNull()) {
     objects_.add(BrushObj{bsSolid, QColor(128, 128, 128), 0, QImage()});

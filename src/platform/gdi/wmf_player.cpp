@@ -1,5 +1,6 @@
 #include "platform/gdi/wmf_player.h"
 
+#include <QDeadlineTimer>
 #include <QPaintEngine>
 #include <QPicture>
 #include <algorithm>
@@ -85,7 +86,7 @@ QRect drawnBounds(const Document& doc, int unitsPerInch) {
   QPicture picture;
   {
     QPainter painter(&picture);
-    Player(doc, probe, painter, QRectF(0, 0, 1, 1), false).run();
+    Player(doc, probe, painter, QRectF(0, 0, 1, 1), false).run(kMaxPlayMilliseconds);
   }
   return picture.boundingRect();
 }
@@ -136,12 +137,13 @@ std::optional<Layout> layoutOf(const Document& doc) {
   return l;
 }
 
-void play(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target) {
+void play(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target,
+          int maxMilliseconds) {
   if (layout.extent.width() == 0 || layout.extent.height() == 0 || target.isEmpty() ||
       !painter.isActive() || !withinLimits(target)) {
     return;
   }
-  Player(doc, layout, painter, target, true).run();
+  Player(doc, layout, painter, target, true).run(maxMilliseconds);
 }
 
 Player::Player(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target,
@@ -173,8 +175,13 @@ Player::Player(const Document& doc, const Layout& layout, QPainter& painter, con
 
 Player::~Player() { p_.restore(); }
 
-void Player::run() {
+void Player::run(int maxMilliseconds) {
+  // The clock is read once per batch of records; one record draws one shape or bitmap.
+  constexpr size_t kBatch = 32;
+  const QDeadlineTimer deadline(maxMilliseconds);
+  size_t played = 0;
   for (const Record& r : doc_.records) {
+    if (played++ % kBatch == 0 && deadline.hasExpired()) return;
     if (const Handler h = handlerFor(r.function)) (this->*h)(doc_.params(r));
   }
 }

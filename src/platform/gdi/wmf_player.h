@@ -17,6 +17,7 @@
 #include <QSize>
 #include <optional>
 
+#include "platform/gdi/budget.h"
 #include "platform/gdi/wmf_reader.h"
 
 class QPainter;
@@ -38,8 +39,10 @@ struct Layout {
 // window and nothing drawn).
 std::optional<Layout> layoutOf(const Document& doc);
 
-// Plays every record into `target` (in the painter's coordinates). The painter's state is
-// restored afterwards; drawing stays inside the target and the painter's own clip.
-void play(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target);
+// Plays the records into `target` (in the painter's coordinates), those that fit into
+// `maxMilliseconds` (what was drawn by then stays). The painter's state is restored
+// afterwards; drawing stays inside the target and the painter's own clip.
+void play(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target,
+          int maxMilliseconds = kMaxPlayMilliseconds);
 
 }  // namespace gdi::wmf

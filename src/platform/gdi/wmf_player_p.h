@@ -100,7 +100,8 @@ class Player {
   Player(const Document& doc, const Layout& layout, QPainter& painter, const QRectF& target,
          bool clipToTarget);
   ~Player();
-  void run();
+  // Plays the records; those left when the time is up are not drawn.
+  void run(int maxMilliseconds);
 
  private:
   using Handler = void (Player::*)(const Params&);
@@ -196,6 +197,7 @@ class Player {
   DcState dc_;
   std::vector<DcState> saved_;
   ObjectTable objects_;
+  qint64 patternBytes_ = 0;  // of the pattern brushes made so far
   QTransform map_;
   bool mapValid_ = false;
   ResolvedFont font_;

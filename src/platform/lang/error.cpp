@@ -6,6 +6,8 @@ QString errorText(int number) {
   switch (number) {
     case errInvalidCall: return QStringLiteral("Invalid procedure call or argument");
     case errOverflow: return QStringLiteral("Overflow");
+    case errOutOfMemory: return QStringLiteral("Out of memory");
+    case errInternal: return QStringLiteral("Internal error");
     case errSubscript: return QStringLiteral("Subscript out of range");
     case errFileNotFound: return QStringLiteral("File not found");
     case errFileExists: return QStringLiteral("File already exists");

@@ -9,7 +9,9 @@ namespace lang {
 enum ErrNumber : int {
   errInvalidCall = 5,
   errOverflow = 6,
+  errOutOfMemory = 7,
   errSubscript = 9,
+  errInternal = 51,
   errFileNotFound = 53,
   errFileExists = 58,
   errDeviceUnavailable = 68,

@@ -16,6 +16,13 @@ QByteArray encodeWithIcu(const QString& text) {
   return encoder.encode(text);
 }
 
+// Decodes text whose own byte-order mark is already gone: a U+FEFF that follows is part of
+// the text (a password may begin with one) and stays.
+QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& bytes) {
+  QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
 }  // namespace
 
 QString decodeCp932(const QByteArray& bytes) {
@@ -51,7 +58,7 @@ QByteArray encodeFileText(const QString& text) {
 }
 
 QString decodeFileText(const QByteArray& bytes) {
-  if (bytes.startsWith(kUtf8Bom)) return QString::fromUtf8(bytes.mid(3));
+  if (bytes.startsWith(kUtf8Bom)) return decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
   return decodeCp932(bytes);
 }
 
@@ -90,11 +97,11 @@ bool isValidUtf8(const QByteArray& bytes) {
 }
 
 QString decodePlainText(const QByteArray& bytes) {
-  if (bytes.startsWith(kUtf8Bom)) return QString::fromUtf8(bytes.mid(3));
+  if (bytes.startsWith(kUtf8Bom)) return decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
   if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
     const bool little = bytes.startsWith("\xFF\xFE");
-    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    return decoder.decode(bytes.mid(2));
+    return decodeAfterMark(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           bytes.mid(2));
   }
   if (isValidUtf8(bytes)) return QString::fromUtf8(bytes);
   return decodeCp932(bytes);

@@ -1,5 +1,7 @@
 #include "platform/os/fileinfo.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -9,8 +11,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "platform/lang/error.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
 
@@ -46,17 +50,19 @@ std::optional<int> readDosAttrib(const QByteArray& host) {
   return std::nullopt;
 }
 
-int attributesOf(const QString& host, const struct stat& st) {
-  const QByteArray local = QFile::encodeName(host);
+int attributesOf(const QByteArray& local, const QString& name, const struct stat& st) {
   const bool isDir = S_ISDIR(st.st_mode);
   if (auto stored = readDosAttrib(local)) {
     return (*stored & kStoredBits) | (isDir ? attrDirectory : 0);
   }
   int attr = isDir ? attrDirectory : attrArchive;
-  const QString name = QFileInfo(host).fileName();
   if (name.startsWith(u'.')) attr |= attrHidden;
   if (!(st.st_mode & S_IWUSR)) attr |= attrReadOnly;
   return attr;
+}
+
+int attributesOf(const QString& host, const struct stat& st) {
+  return attributesOf(QFile::encodeName(host), QFileInfo(host).fileName(), st);
 }
 
 EntryKind kindOf(mode_t mode) {
@@ -72,14 +78,83 @@ void throwMissing(const QString& host) {
                                                               : lang::errPathNotFound);
 }
 
-QCollator& listCollator() {
-  static QCollator collator = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    c.setNumericMode(false);
-    return c;
-  }();
-  return collator;
+QCollator makeListCollator() {
+  QCollator c;
+  c.setCaseSensitivity(Qt::CaseInsensitive);
+  c.setNumericMode(false);
+  return c;
+}
+
+struct Looked {
+  DirEntry entry;
+  QCollatorSortKey key;
+};
+
+// One entry of a folder being read, by the name the listing gave; nothing when it is left out
+// (a name holding "\", a dangling link, an entry gone meanwhile).
+std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByteArray& raw,
+                             unsigned char type, const QCollator& collator) {
+  const QString name = QFile::decodeName(raw);
+  if (name.contains(u'\\')) return std::nullopt;
+  // The listing tells links apart, so only they need a second look at their target.
+  struct stat st;
+  bool link = type == DT_LNK;
+  if (type == DT_UNKNOWN) {
+    if (fstatat(folderFd, raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    link = S_ISLNK(st.st_mode);
+  }
+  if (fstatat(folderFd, raw.constData(), &st, 0) != 0) return std::nullopt;
+  const EntryKind kind = kindOf(st.st_mode);
+  // Keys of the folded name: the collator's keys keep case on some of its back ends.
+  return Looked{{name, attributesOf(prefix + raw, name, st),
+                 kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link},
+                collator.sortKey(name.toCaseFolded())};
+}
+
+// One reading of a host folder: names, kinds, sizes and attributes, sorted as the lists sort.
+// A large folder is looked at by a few threads at once: the time goes to the file system's
+// answers per entry, which do not depend on each other.
+std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
+  const QByteArray folder = QFile::encodeName(hostFolder);
+  DIR* dir = opendir(folder.constData());
+  if (!dir) return {};
+  const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+  std::vector<std::pair<QByteArray, unsigned char>> names;
+  while (const dirent* d = readdir(dir)) {
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
+    names.emplace_back(QByteArray(raw), d->d_type);
+  }
+  std::vector<std::optional<Looked>> looked(names.size());
+  auto lookAtRange = [&](size_t from, size_t to) {
+    const QCollator collator = makeListCollator();
+    for (size_t i = from; i < to; ++i)
+      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second, collator);
+  };
+  constexpr size_t kPerThread = 1500, kThreads = 4;
+  const size_t threads = std::clamp<size_t>(names.size() / kPerThread, 1, kThreads);
+  std::vector<std::thread> helpers;
+  const size_t chunk = (names.size() + threads - 1) / threads;
+  for (size_t t = 1; t < threads; ++t)
+    helpers.emplace_back(lookAtRange, t * chunk, std::min(names.size(), (t + 1) * chunk));
+  lookAtRange(0, std::min(names.size(), chunk));
+  for (std::thread& h : helpers) h.join();
+  closedir(dir);
+
+  // Sorting by precomputed keys: comparing through the collator each time costs several
+  // times more on large folders.
+  std::vector<Looked*> order;
+  order.reserve(looked.size());
+  for (auto& l : looked)
+    if (l) order.push_back(&*l);
+  std::sort(order.begin(), order.end(), [](const Looked* a, const Looked* b) {
+    const int c = a->key.compare(b->key);
+    return c != 0 ? c < 0 : a->entry.name < b->entry.name;
+  });
+  std::vector<DirEntry> sorted;
+  sorted.reserve(order.size());
+  for (Looked* l : order) sorted.push_back(std::move(l->entry));
+  return sorted;
 }
 
 }  // namespace
@@ -111,6 +186,7 @@ void setAttr(const QString& drivePath, int attributes) {
   if (setxattr(local.constData(), kDosAttrib, text.constData(), text.size() + 1, 0) != 0)
     throw lang::Error(errno == EACCES || errno == EPERM ? lang::errPermissionDenied
                                                         : lang::errPathFileAccess);
+  forgetListing(QFileInfo(host).path());
 }
 
 bool fileExists(const QString& drivePath) {
@@ -154,31 +230,16 @@ QDateTime fileDateTime(const QString& drivePath) {
 }
 
 std::vector<DirEntry> listHostFolder(const QString& hostFolder) {
-  std::vector<DirEntry> out;
-  QDir dir(hostFolder);
-  if (!dir.exists()) return out;
-  const QFileInfoList infos = dir.entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-  out.reserve(infos.size());
-  for (const QFileInfo& info : infos) {
-    const QString name = info.fileName();
-    if (name.contains(u'\\')) continue;
-    const QByteArray local = QFile::encodeName(info.filePath());
-    struct stat st;
-    if (lstat(local.constData(), &st) != 0) continue;
-    const bool link = S_ISLNK(st.st_mode);
-    if (link && stat(local.constData(), &st) != 0) continue;
-    const EntryKind kind = kindOf(st.st_mode);
-    out.push_back({name, attributesOf(info.filePath(), st),
-                   kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link});
-  }
-  QCollator& collator = listCollator();
-  std::sort(out.begin(), out.end(), [&](const DirEntry& a, const DirEntry& b) {
-    const int c = collator.compare(a.name, b.name);
-    return c != 0 ? c < 0 : a.name < b.name;
-  });
-  return out;
+  struct stat st;
+  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return listings().entries(hostFolder, st, readHostFolder);
 }
+
+void forgetListing(const QString& hostFolder) { listings().forget(hostFolder); }
+
+void forgetListings() { listings().clear(); }
+
+uint64_t folderReadings() { return listings().readings(); }
 
 std::vector<DirEntry> Dir(const QString& spec, int attributes) {
   QString folder = spec;
@@ -208,8 +269,6 @@ std::vector<DirEntry> Dir(const QString& spec, int attributes) {
 
 }  // namespace os
 
-#include <QDirIterator>
-
 namespace os {
 
 bool hasSubfolder(const QString& drivePath, int attributes) {
@@ -221,16 +280,44 @@ bool hasSubfolder(const QString& drivePath, int attributes) {
 }
 
 bool hostHasSubfolder(const QString& host, int attributes) {
-  QDirIterator it(host, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (it.fileName().contains(u'\\')) continue;
-    const int attr = hostAttributes(path);
-    if (attr < 0 || !(attr & attrDirectory)) continue;
+  const QByteArray folder = QFile::encodeName(host);
+  DIR* dir = opendir(folder.constData());
+  if (!dir) return false;
+  const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
+  bool found = false;
+  while (const dirent* d = readdir(dir)) {
+    // The entry's kind from the listing spares a stat of every file; links and file systems
+    // that do not tell are looked at.
+    if (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN) continue;
+    const char* raw = d->d_name;
+    if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
+    const QString name = QFile::decodeName(raw);
+    if (name.contains(u'\\')) continue;
+    struct stat st;
+    if (fstatat(dirfd(dir), raw, &st, 0) != 0 || !S_ISDIR(st.st_mode)) continue;
+    const int attr = attributesOf(prefix + raw, name, st);
     if ((attr & (attrHidden | attrSystem)) & ~attributes) continue;
-    return true;
+    found = true;
+    break;
   }
-  return false;
+  closedir(dir);
+  return found;
+}
+
+std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes) {
+  std::vector<char> found(static_cast<size_t>(hostFolders.size()), 0);
+  auto probeRange = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) found[i] = hostHasSubfolder(hostFolders[i], attributes);
+  };
+  constexpr qsizetype kPerThread = 500, kThreads = 4;
+  const qsizetype threads = std::clamp<qsizetype>(hostFolders.size() / kPerThread, 1, kThreads);
+  const qsizetype chunk = (hostFolders.size() + threads - 1) / threads;
+  std::vector<std::thread> helpers;
+  for (qsizetype t = 1; t < threads; ++t)
+    helpers.emplace_back(probeRange, t * chunk, std::min(hostFolders.size(), (t + 1) * chunk));
+  probeRange(0, std::min(hostFolders.size(), chunk));
+  for (std::thread& h : helpers) h.join();
+  return std::vector<bool>(found.begin(), found.end());
 }
 
 }  // namespace os

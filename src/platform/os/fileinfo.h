@@ -2,6 +2,8 @@
 // File attributes, existence and listing through drive paths.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -73,8 +75,16 @@ struct DirEntry {
 std::optional<EntryKind> hostEntryKind(const QString& hostPath);
 
 // Entries of a host folder, sorted without case ("." and ".." left out; names holding "\"
-// left out; dangling links left out). Empty when the folder cannot be read.
+// left out; dangling links left out). Empty when the folder cannot be read. Within a
+// ListingScope (listingcache.h) a folder is read once, and a reading kept from an earlier
+// scope serves while the folder has not changed on disk (entries added, removed or renamed):
+// its sizes and attributes are then those of the reading until it is forgotten.
 std::vector<DirEntry> listHostFolder(const QString& hostFolder);
+// Drops the kept reading of one host folder, or of every folder (a refresh by the user).
+void forgetListing(const QString& hostFolder);
+void forgetListings();
+// How many times a folder has been read from disk so far.
+uint64_t folderReadings();
 
 // The runtime's Dir: the entries of a drive folder whose names match the pattern (one
 // wildcard, or a folder path ending in "\" for every entry) and whose hidden, system and
@@ -92,5 +102,7 @@ namespace os {
 bool hasSubfolder(const QString& drivePath, int attributes);
 // The same for a host folder.
 bool hostHasSubfolder(const QString& hostFolder, int attributes);
+// The same for many host folders at once (a few threads share a long list), in their order.
+std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes);
 
 }  // namespace os

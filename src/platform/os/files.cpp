@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include "platform/lang/error.h"
 #include "platform/os/paths.h"
 
@@ -17,6 +24,34 @@ int errorFor(QFileDevice::FileError error, const QString& host) {
   return lang::errPathFileAccess;
 }
 
+// Opens without waiting: a FIFO without a writer would block an ordinary open forever.
+int openForReading(const QString& host) {
+  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw lang::Error(errno == EACCES ? lang::errPermissionDenied
+                                      : errorFor(QFileDevice::OpenError, host));
+  }
+  return fd;
+}
+
+QByteArray readAllFrom(int fd, off_t sizeHint) {
+  // The size is only a hint (files of /proc say 0, or terabytes), so little is reserved.
+  constexpr off_t kMaxReserve = off_t(64) << 20;
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(std::clamp<off_t>(sizeHint, 0, kMaxReserve)));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw lang::Error(lang::errPathFileAccess);
+    }
+    bytes.append(chunk, n);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 QByteArray readWholeFile(const QString& drivePath) {
@@ -26,9 +61,23 @@ QByteArray readWholeFile(const QString& drivePath) {
     throw lang::Error(QFileInfo(info.path()).isDir() ? lang::errFileNotFound
                                                      : lang::errPathNotFound);
   }
-  QFile file(host);
-  if (!file.open(QIODevice::ReadOnly)) throw lang::Error(errorFor(file.error(), host));
-  return file.readAll();
+  const int fd = openForReading(host);
+  struct stat st {};
+  // Only regular files are read whole: a device never ends (c:\dev\zero) and a FIFO or a
+  // socket waits for a writer. Asked of the open file, so a name swapped meanwhile is caught.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw lang::Error(lang::errPathFileAccess);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  try {
+    QByteArray bytes = readAllFrom(fd, st.st_size);
+    ::close(fd);
+    return bytes;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
 }
 
 void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {

@@ -5,7 +5,8 @@
 
 namespace os {
 
-// Reads a whole file. Throws lang::Error (53, 76, 70, 75).
+// Reads a whole regular file. Throws lang::Error (53, 76, 70, 75); anything that is not a
+// regular file (a device, a FIFO, a socket) is 75, without waiting on it.
 QByteArray readWholeFile(const QString& drivePath);
 
 // Replaces a file by the given bytes: written to a temporary file in the same folder and

@@ -40,11 +40,12 @@ QTextCharFormat charFormat(const BaseFormat& base) {
   return f;
 }
 
-bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base) {
+bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base,
+             int maxMilliseconds) {
   if (!rtf.startsWith("{\\rtf")) return false;
   Replacement replacement(doc);
   RtfReader reader(std::string_view(rtf.constData(), size_t(rtf.size())), doc, base);
-  reader.read();
+  reader.read(maxMilliseconds);
   return true;
 }
 

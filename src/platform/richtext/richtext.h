@@ -27,7 +27,10 @@ QTextCharFormat charFormat(const BaseFormat& base);
 // Replaces the document's content by the RTF document. A damaged document shows what could
 // be read. Returns false, leaving the document as it was, when the bytes do not start with
 // "{\rtf".
-bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base);
+// A document is read for at most `maxMilliseconds`; what was read by then is shown.
+constexpr int kMaxRtfLoadMilliseconds = 10000;
+bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base,
+             int maxMilliseconds = kMaxRtfLoadMilliseconds);
 
 // Replaces the document's content by the text (decoded as os::decodePlainText does) in the
 // base format.

@@ -1,5 +1,7 @@
 #include "platform/richtext/rtf_output.h"
 
+#include <QFontDatabase>
+#include <QSet>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -23,6 +25,21 @@ QTextBlockFormat blockFormat(const ParaState& para) {
   f.setRightMargin(para.rightTwips / kTwipsPerPixel);
   f.setTextIndent(para.firstTwips / kTwipsPerPixel);
   return f;
+}
+
+// Font names that keep their family whether this system has them or not.
+constexpr qsizetype kMaxFamilies = 256;
+constexpr int kFamilyHashProperty = QTextFormat::UserProperty + 1;
+
+// Whether this system has the family: looked up in a set made once, as asking the font
+// database costs a search through every family per name.
+bool installedFamily(const QString& name) {
+  static const QSet<QString> families = [] {
+    QSet<QString> lower;
+    for (const QString& family : QFontDatabase::families()) lower.insert(family.toLower());
+    return lower;
+  }();
+  return families.contains(name.toLower());
 }
 
 }  // namespace
@@ -147,10 +164,28 @@ const QTextCharFormat& RtfOutput::format(const CharState& chr) {
   return slot.second;
 }
 
-QTextCharFormat RtfOutput::makeFormat(const CharState& chr) const {
+// Every font keeps its name, but past the first kMaxFamilies names only the fonts this system
+// has (or substitutes) do: the rest are drawn in the box's own font and share its format, as
+// each further family costs the box a font lookup when it lays the text out.
+bool RtfOutput::drawnInItsOwnFamily(const QString& name) {
+  if (name.isEmpty()) return false;
+  const auto known = families_.constFind(name);
+  if (known != families_.constEnd()) return *known;
+  const bool own = families_.size() < kMaxFamilies || installedFamily(name) ||
+                   !QFont::substitutes(name).isEmpty();
+  families_.insert(name, own);
+  return own;
+}
+
+QTextCharFormat RtfOutput::makeFormat(const CharState& chr) {
   QTextCharFormat f = baseFormat_;
   const RtfFont* font = tables_.font(chr.font);
-  if (font && !font->name.isEmpty()) f.setFontFamilies(QStringList{font->name});
+  if (font && drawnInItsOwnFamily(font->name)) {
+    f.setFontFamilies(QStringList{font->name});
+    // The document finds a format again by its hash, which sees a list of families only as
+    // a list: the name once more as text tells formats of different fonts apart at once.
+    f.setProperty(kFamilyHashProperty, font->name);
+  }
   if (chr.halfPoints > 0) f.setFontPointSize(chr.halfPoints / 2.0);
   f.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
   f.setFontItalic(chr.italic);

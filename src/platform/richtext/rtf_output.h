@@ -3,6 +3,7 @@
 // insertion per run, as insertion per character is slow), paragraphs with their format,
 // pictures.
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -45,7 +46,8 @@ class RtfOutput {
   void decodeBytes();
   void flush();
   const QTextCharFormat& format(const CharState& chr);
-  QTextCharFormat makeFormat(const CharState& chr) const;
+  QTextCharFormat makeFormat(const CharState& chr);
+  bool drawnInItsOwnFamily(const QString& name);
 
   QTextDocument& doc_;
   QTextCursor cursor_;
@@ -73,6 +75,7 @@ class RtfOutput {
   // document the same format object again spares it hashing the format anew.
   std::vector<std::pair<CharState, QTextCharFormat>> formats_;
   size_t nextFormat_ = 0;
+  QHash<QString, bool> families_;  // whether a font name is drawn in its own family
 };
 
 }  // namespace richtext

@@ -21,20 +21,6 @@ int hexValue(char c) {
   return -1;
 }
 
-// Little-endian fields of a header whose size the caller has checked.
-uint32_t le16(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t le32(const uchar* p) { return le16(p) | le16(p + 2) << 16; }
-
-// Pixels a device-independent bitmap's header claims; -1 when it is too short to tell.
-int64_t dibPixels(const QByteArray& dib) {
-  if (dib.size() < 12) return -1;
-  const auto* p = reinterpret_cast<const uchar*>(dib.constData());
-  if (le32(p) == 12) return int64_t(le16(p + 4)) * le16(p + 6);  // the old core header
-  if (dib.size() < 16) return -1;
-  const int64_t width = int32_t(le32(p + 4)), height = int32_t(le32(p + 8));
-  return std::abs(width) * std::abs(height);
-}
-
 double scaled(int goalTwips, int natural, int percent) {
   const double pixels = goalTwips > 0 ? goalTwips / kTwipsPerPixel : natural;
   const double factor = percent > 0 ? percent / 100.0 : 1.0;
@@ -56,7 +42,7 @@ void PictureData::addHex(std::string_view text) {
   }
 }
 
-QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
+QImage decodePicture(const PictureData& picture, qint64 maxPixels, int maxMilliseconds) {
   QByteArray file;
   const char* format = nullptr;
   switch (picture.kind) {
@@ -66,17 +52,20 @@ QImage decodePicture(const PictureData& picture, qint64 maxPixels) {
       break;
     case PictKind::Dib: {
       // The bitmap decoder the metafile player uses reads it; the budget is checked first.
-      const int64_t pixels = dibPixels(picture.bytes);
+      const int64_t pixels = gdi::dibPixelCount(
+          reinterpret_cast<const uchar*>(picture.bytes.constData()), picture.bytes.size());
       if (pixels < 0 || pixels > maxPixels) return QImage();
       return gdi::decodePackedDib(reinterpret_cast<const uchar*>(picture.bytes.constData()),
                                   picture.bytes.size());
     }
     case PictKind::Wmf: {
-      // A metafile is drawn by our player at its natural size.
+      // A metafile is drawn by our player once, at the size it is shown at, within the
+      // budget left (scaled down past it).
       const gdi::Picture metafile = gdi::metafilePicture(picture.bytes);
-      const QSize size = metafile.pixelSize();
-      if (metafile.isNull() || qint64(size.width()) * size.height() > maxPixels) return QImage();
-      return metafile.toImage();
+      if (metafile.isNull()) return QImage();
+      const QSizeF shown = displaySize(picture, metafile.pixelSize());
+      return gdi::metafileImage(picture.bytes, shown, std::min(maxPixels, gdi::kMaxPlayedPixels),
+                                maxMilliseconds);
     }
     default: return QImage();  // PNG, enhanced metafiles and device bitmaps are not read here
   }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/gdi/budget.h"
+
 namespace richtext {
 
 enum class PictKind : uint8_t { Unknown, Jpeg, Png, Dib, Ddb, Wmf, Emf, Mac };
@@ -26,10 +28,12 @@ struct PictureData {
   int nibble_ = -1;
 };
 
-// The picture where our loader reads its kind (JPEG, device-independent bitmap); a null
-// image for the others, for damaged data and for pictures of more than `maxPixels`, which
-// are not decoded at all.
-QImage decodePicture(const PictureData& picture, qint64 maxPixels);
+// The picture where our loader reads its kind (JPEG, device-independent bitmap, metafile); a
+// null image for the others, for damaged data and for pictures of more than `maxPixels`,
+// which are not decoded at all. A metafile is drawn at the size it is shown at, scaled down
+// to fit `maxPixels`, with the records that fit into `maxMilliseconds`.
+QImage decodePicture(const PictureData& picture, qint64 maxPixels,
+                     int maxMilliseconds = gdi::kMaxPlayMilliseconds);
 
 // Size shown, in pixels: the goal size, else the image's own, both scaled.
 QSizeF displaySize(const PictureData& picture, QSize natural);

@@ -22,13 +22,17 @@ RtfReader::RtfReader(std::string_view rtf, QTextDocument& doc, const BaseFormat&
   stack_.reserve(kMaxDepth);
 }
 
-void RtfReader::read() {
+void RtfReader::read(int maxMilliseconds) {
+  // The clock is read once per batch of tokens.
+  constexpr unsigned kBatch = 1024;
+  deadline_ = QDeadlineTimer(maxMilliseconds);
   // The document is the first group; what follows its end is not read.
   if (tokens_.next().kind != RtfToken::GroupOpen) return;
   GroupState outer;
   outer.chr = defaultChar_;
   stack_.push_back(outer);
-  while (!done_) {
+  for (unsigned count = 0; !done_; ++count) {
+    if (count % kBatch == 0 && deadline_.hasExpired()) break;
     const RtfToken token = tokens_.next();
     if (token.kind == RtfToken::End) break;
     onToken(token);

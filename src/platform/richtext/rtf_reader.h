@@ -2,6 +2,7 @@
 // The RTF group-state machine: reads tokens, keeps one state per open group (to a bounded
 // depth, without recursion) and hands text, paragraphs and pictures to the output.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ class RtfReader {
   static constexpr qint64 kPixelBudget = 64 * 1024 * 1024;
 
   RtfReader(std::string_view rtf, QTextDocument& doc, const BaseFormat& base);
-  void read();
+  // Reads what fits into `maxMilliseconds`; the document shows what was read by then.
+  void read(int maxMilliseconds);
 
  private:
   GroupState& top() { return stack_.back(); }
@@ -78,6 +80,7 @@ class RtfReader {
 
   std::optional<PictureData> picture_;
   qint64 pixelsLeft_ = kPixelBudget;
+  QDeadlineTimer deadline_;
 };
 
 }  // namespace richtext

@@ -2,6 +2,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/gdi/budget.h"
 #include "platform/richtext/rtf_reader.h"
 
 namespace richtext {
@@ -156,7 +157,8 @@ void RtfReader::finishPicture(const GroupState& closing) {
   const PictureData picture = std::move(*picture_);
   picture_.reset();
   if (closing.chr.hidden) return;
-  const QImage image = decodePicture(picture, pixelsLeft_);
+  const int timeLeft = int(std::min<qint64>(deadline_.remainingTime(), gdi::kMaxPlayMilliseconds));
+  const QImage image = decodePicture(picture, pixelsLeft_, timeLeft);
   if (image.isNull()) return;
   pixelsLeft_ -= qint64(image.width()) * image.height();
   out_.addImage(image, displaySize(picture, image.size()));

@@ -107,6 +107,15 @@ TEST(FileListBox, PatternsSwitchesAndSelectionContract) {
   widget->setCurrentRow(1);
   EXPECT_EQ(clicked.size(), 3u);
   EXPECT_EQ(clicked.back(), "ro.bmp");
+
+  // Filling again with the same names clears the selection, in the list and on screen,
+  // without an event.
+  files.setSystem(true);
+  EXPECT_EQ(files.ListIndex(), -1);
+  EXPECT_EQ(widget->currentRow(), -1);
+  EXPECT_TRUE(widget->selectedItems().isEmpty());
+  EXPECT_EQ(widget->count(), 2);
+  EXPECT_EQ(clicked.size(), 3u);
 }
 
 TEST(DirListBox, SubfoldersAndFailures) {

@@ -52,6 +52,29 @@ TEST_F(TreeFixture, NodesKeepTheOrderOfAddition) {
   EXPECT_EQ(c.Children(), 1);
 }
 
+TEST_F(TreeFixture, RemovingTheFirstChildrenKeepsTheRestInOrder) {
+  forms::Node& c = tv.Add(nullptr, forms::tvwLast, "c:\\", "(c:)");
+  forms::Node& a = tv.Add(&c, forms::tvwChild, "c:\\a", "a");
+  tv.Add(&c, forms::tvwChild, "c:\\b", "b");
+  forms::Node& x = tv.Add(&c, forms::tvwChild, "c:\\x", "x");
+  tv.Add(&a, forms::tvwChild, "\\c:\\a", " ");
+  forms::Node& d = tv.Add(nullptr, forms::tvwLast, "d:\\", "(d:)");
+  tv.setDropHighlight(&a);
+  tv.RemoveFirstChildren(c, 2);
+  EXPECT_EQ(tv.Count(), 3);
+  EXPECT_EQ(tv.Item(2), &x);
+  EXPECT_EQ(tv.Item(3), &d);
+  EXPECT_EQ(tv.find("\\c:\\a"), nullptr);
+  EXPECT_EQ(tv.find("c:\\b"), nullptr);
+  EXPECT_EQ(tv.DropHighlight(), nullptr);
+  EXPECT_EQ(c.Child(), &x);
+  EXPECT_EQ(tv.itemOf(c)->childCount(), 1);
+  tv.RemoveFirstChildren(c, 5);  // more than there are: all of them
+  EXPECT_EQ(c.Children(), 0);
+  EXPECT_EQ(tv.itemOf(c)->childCount(), 0);
+  EXPECT_EQ(tv.Count(), 2);
+}
+
 TEST_F(TreeFixture, ExpandIsRaisedBeforeTheSetterReturns) {
   forms::Node& c = tv.Add(nullptr, forms::tvwLast, "c:\\", "(c:)");
   tv.Add(&c, forms::tvwChild, "\\c:\\", " ");

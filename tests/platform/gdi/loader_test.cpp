@@ -179,6 +179,53 @@ TEST(PictureLoader, HeadersClaimingHugePicturesAreRefusedBeforeAllocating) {
   EXPECT_LE(qint64(m.pixelSize().width()) * m.pixelSize().height(), gdi::kMaxPicturePixels);
 }
 
+// A few bytes that claim a picture within the size limit but far beyond what their data can
+// hold (a gigabyte of pixels from 40 bytes) are refused; a small file may still give a
+// picture of some millions of pixels.
+TEST(PictureLoader, SmallFilesClaimingHugePicturesAreRefused) {
+  auto gifOf = [](int side) {  // width and height are little-endian
+    QByteArray b = gif();
+    b[6] = b[8] = char(side & 0xFF);
+    b[7] = b[9] = char(side >> 8);
+    return b;
+  };
+  const QByteArray jpegBytes = jpeg();
+  const int sof = int(jpegBytes.indexOf("\xFF\xC0"));
+  ASSERT_GT(sof, 0);
+  auto jpegOf = [&](int side) {  // height and width are big-endian
+    QByteArray b = jpegBytes;
+    b[sof + 5] = b[sof + 7] = char(side >> 8);
+    b[sof + 6] = b[sof + 8] = char(side & 0xFF);
+    return b;
+  };
+  auto bmpOf = [](int side) {  // a header alone: no pixel rows follow
+    QByteArray b = bmp().left(54);
+    for (int at : {18, 22}) {
+      b[at] = char(side & 0xFF), b[at + 1] = char(side >> 8), b[at + 2] = b[at + 3] = 0;
+    }
+    return b;
+  };
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QSize size;  // empty: refused
+  } cases[] = {
+      {"54-byte BMP of 16384 x 16384", bmpOf(16384), {}},
+      {"GIF of 16000 x 16000", gifOf(16000), {}},
+      {"JPEG of 16000 x 16000", jpegOf(16000), {}},
+      {"GIF of 1000 x 1000", gifOf(1000), {1000, 1000}},
+      {"JPEG of 1500 x 1500", jpegOf(1500), {1500, 1500}},
+  };
+  for (const Case& c : cases) {
+    if (c.size.isEmpty()) {
+      EXPECT_EQ(errorOf([&] { gdi::loadPictureFromBytes(c.bytes); }), lang::errInvalidPicture)
+          << c.what;
+    } else {
+      EXPECT_EQ(gdi::loadPictureFromBytes(c.bytes).pixelSize(), c.size) << c.what;
+    }
+  }
+}
+
 // Cut and damaged files of every format: an invalid picture or a picture, nothing else.
 TEST(PictureLoader, TruncatedAndCorruptFilesNeverCrash) {
   // Qt's readers warn about every damaged file; thousands of lines would hide the results.

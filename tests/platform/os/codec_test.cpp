@@ -20,6 +20,9 @@ TEST(Codec, Cp932RoundTripAndFallback) {
   EXPECT_TRUE(utf8.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(decodeFileText(utf8), accented);
   EXPECT_EQ(decodeFileText(*bytes), japanese);
+  // A text that itself begins with U+FEFF keeps it behind the file's mark.
+  const QString marked = QChar(0xFEFF) + QStringLiteral("pw");
+  EXPECT_EQ(decodeFileText(encodeFileText(marked)), marked);
 }
 
 TEST(Codec, PlainTextDetection) {
@@ -31,5 +34,13 @@ TEST(Codec, PlainTextDetection) {
                                        "a\0b\0",
                                        6)),
             "ab");
+  // Only the first mark is the encoding's: a second one is a character of the text.
+  EXPECT_EQ(decodePlainText(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                       "a")),
+            QChar(0xFEFF) + QStringLiteral("a"));
+  EXPECT_EQ(decodePlainText(QByteArray("\xFF\xFE\xFF\xFE"
+                                       "a\0",
+                                       6)),
+            QChar(0xFEFF) + QStringLiteral("a"));
   EXPECT_EQ(decodePlainText(*encodeCp932(QString::fromUtf8("日本"))), QString::fromUtf8("日本"));
 }

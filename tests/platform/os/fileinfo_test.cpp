@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -5,6 +6,7 @@
 #include <QFile>
 
 #include "platform/os/fileinfo.h"
+#include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
 #include "support/temp_drives.h"
@@ -88,4 +90,63 @@ TEST(Wildcards, MatchWithoutCase) {
   for (const Row& r : rows)
     EXPECT_EQ(os::matchWildcard(r.pattern, r.name), r.match) << r.pattern << " " << r.name;
   EXPECT_EQ(os::splitPatterns("*.bmp;;*.gif; "), QStringList({"*.bmp", "*.gif"}));
+}
+
+namespace {
+
+// Puts a folder's times a minute back, as for a folder nobody is changing.
+void settle(const QString& hostFolder) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 60;
+  times[1] = times[0];
+  utimensat(AT_FDCWD, QFile::encodeName(hostFolder).constData(), times, 0);
+}
+
+}  // namespace
+
+TEST(Listing, OneReadingServesUntilTheFolderChanges) {
+  TempDrives drives;
+  drives.write(u'c', "pics/a.jpg");
+  drives.write(u'c', "pics/b.jpg");
+  const QString folder = drives.host(u'c', "pics");
+  settle(folder);
+  const uint64_t before = os::folderReadings();
+  auto listInScope = [&] {
+    const os::ListingScope scope;
+    return names(os::listHostFolder(folder));
+  };
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 1);
+  os::listHostFolder(folder);  // outside a scope the disk is read
+  EXPECT_EQ(os::folderReadings(), before + 2);
+
+  drives.write(u'c', "pics/c.jpg");  // a new entry changes the folder's time
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 3);
+
+  // A reading taken just after a change may share its folder time with a later change: it
+  // serves its own scope only.
+  drives.write(u'c', "pics/d.jpg");
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::listHostFolder(folder).size(), 4u);
+    os::listHostFolder(folder);
+  }
+  EXPECT_EQ(os::folderReadings(), before + 4);
+  listInScope();
+  EXPECT_EQ(os::folderReadings(), before + 5);
+
+  // Attributes set through the program, and a refresh, read the folder again.
+  settle(folder);
+  listInScope();
+  os::setAttr("c:\\pics\\a.jpg", os::attrHidden);
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::listHostFolder(folder).front().attributes, os::attrHidden);
+  }
+  os::forgetListings();
+  listInScope();
+  EXPECT_EQ(os::folderReadings(), before + 8);
 }

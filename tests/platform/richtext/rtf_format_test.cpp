@@ -107,3 +107,30 @@ TEST(RtfFormat, LastParagraphTakesTheFormatAtItsMark) {
 }
 
 }  // namespace
+
+// A document that names thousands of fonts this system lacks: the first ones keep their
+// names, the rest share the box's format, so the document holds a few hundred character
+// formats, not one per font (each of which the box would look up and compare).
+TEST(RtfFormat, ThousandsOfMissingFontsShareAFormat) {
+  QByteArray table = "{\\rtf1\\ansi{\\fonttbl", text;
+  for (int i = 0; i < 3000; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    table += "{\\f" + n + " Missing Font " + n + ";}";
+    text += "\\f" + n + " w" + n + " ";
+  }
+  QTextDocument doc;
+  ASSERT_TRUE(richtext::loadRtf(doc, table + "}" + text + "}", base()));
+  EXPECT_EQ(familyOf(formatOf(doc, "w0")), "Missing Font 0");
+  EXPECT_EQ(familyOf(formatOf(doc, "w2999")), "Base Sans");
+  EXPECT_LT(doc.allFormats().size(), 400);
+}
+
+// A document is read for a limited time: what was read by then shows, nothing after it.
+TEST(RtfFormat, ReadingStopsWhenTheTimeIsUp) {
+  const QByteArray rtf = "{\\rtf1\\ansi first\\par second}";
+  QTextDocument doc;
+  ASSERT_TRUE(richtext::loadRtf(doc, rtf, base(), 0));
+  EXPECT_EQ(doc.toPlainText(), "");
+  ASSERT_TRUE(richtext::loadRtf(doc, rtf, base()));
+  EXPECT_EQ(doc.toPlainText(), "first\nsecond");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the window figures need of the X server: a display to run the programs on (the one of
+// the environment, else an Xvfb of the benchmark's own), and the screen's pixels, read
+// through the X protocol, to see when a picture is painted.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+namespace bench {
+
+class XScreen {
+ public:
+  XScreen();
+  ~XScreen();
+  bool ok() const { return display_ != nullptr; }
+  QString name() const { return name_; }
+  // The screen (or a part of it) as it is now.
+  QImage grab(const QRect& area = QRect()) const;
+  // Waits until at least `pixels` pixels of the screen are within `tolerance` of `colour`
+  // and `alive` still holds; the milliseconds of `clock` when seen (the end of the grab that
+  // saw them), or -1.
+  qint64 waitForColour(QRgb colour, int pixels, const QElapsedTimer& clock, int timeoutMs,
+                       const std::function<bool()>& alive, const QRect& area = QRect()) const;
+  // Milliseconds one look at the screen (or an area) takes: the figures' resolution.
+  double grabMs(const QRect& area = QRect()) const;
+
+ private:
+  void* display_ = nullptr;  // the Xlib display, kept opaque here
+  bool ownServer_ = false;
+  QString name_;
+};
+
+// Pixels of an image within `tolerance` of `colour` on every channel.
+int pixelsNear(const QImage& image, QRgb colour, int tolerance);
+
+// Resident memory of a process in MiB, 0 when it has gone.
+double residentMiB(qint64 pid);
+
+}  // namespace bench

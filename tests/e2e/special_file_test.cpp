@@ -1,0 +1,67 @@
+// The real program under the all-files filter with a FIFO selected: the preview refuses it
+// at once and the window goes on answering keys.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "session.h"
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Dark pixels of the text preview's first line.
+int textPixels(const QImage& shot) {
+  int n = 0;
+  for (int y = 140; y < 156 && y < shot.height(); ++y)
+    for (int x = 4; x < 200 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
+  return n;
+}
+
+QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
+
+}  // namespace
+
+TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
+  QTemporaryDir root;
+  const QString home = root.path() + "/home";
+  e2e::writeFile(root.path() + "/c/spec/a.txt", "text");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root.path() + "/c/spec/pipe").constData(), 0600), 0);
+  e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  // The previous run left the all-files filter on with the FIFO selected.
+  e2e::writeFile(home + "/imvsys.ini",
+                 "LastPath=c:\\spec\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+                 "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  EXPECT_EQ(quor.caption(), "Quor - c:\\spec");
+  QThread::msleep(1500);  // the restored file is previewed, then the folder's first one
+
+  // A click on the FIFO's row of the file list: nothing is previewed; a click on the text
+  // file's row shows its text, so the window went on answering.
+  quor.click(340, 64);
+  QThread::msleep(800);
+  const QImage onFifo = quor.screenshot();
+  quor.click(340, 52);
+  QThread::msleep(800);
+  const QImage onText = quor.screenshot();
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    onFifo.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/fifo_selected.png");
+  EXPECT_EQ(textPixels(onFifo), 0);
+  EXPECT_GT(textPixels(onText), 20);
+
+  // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
+  // the selected file.
+  quor.key("ctrl+x");
+  ASSERT_FALSE(questionBox().isEmpty());
+  e2e::xdotool({"key", "Return"});
+  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+  const QByteArray settings = readFile(home + "/imvsys.ini");
+  EXPECT_TRUE(settings.contains("LastFilter=14\r\n")) << settings.constData();
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstring>
+
+#include "platform/os/files.h"
+#include "support/error_number.h"
+#include "support/temp_drives.h"
+
+using testing_support::errorOf;
+
+namespace {
+
+// A listening socket bound at `path`; closed (the name stays) when the test ends.
+struct BoundSocket {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  explicit BoundSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(fd, 1);
+  }
+  ~BoundSocket() { ::close(fd); }
+};
+
+}  // namespace
+
+// Only regular files are read whole: a device, a FIFO without a writer and a socket are
+// refused at once instead of read for ever or waited on.
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFile) {
+  testing_support::TempDrives drives;
+  drives.write('c', QStringLiteral("plain.txt"), "abc");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(drives.host('c', QStringLiteral("pipe"))), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), drives.host('c', QStringLiteral("null"))));
+  const BoundSocket socket(drives.host('c', QStringLiteral("sock")));
+  ASSERT_TRUE(QFile::link(drives.host('c', QStringLiteral("plain.txt")),
+                          drives.host('c', QStringLiteral("link.txt"))));
+
+  EXPECT_EQ(os::readWholeFile(QStringLiteral("c:\\plain.txt")), QByteArray("abc"));
+  EXPECT_EQ(os::readWholeFile(QStringLiteral("c:\\link.txt")), QByteArray("abc"));
+  for (const char* special : {"c:\\pipe", "c:\\null", "c:\\sock"}) {
+    EXPECT_EQ(errorOf([&] { os::readWholeFile(QString::fromLatin1(special)); }),
+              lang::errPathFileAccess)
+        << special;
+  }
+  EXPECT_EQ(errorOf([] { os::readWholeFile(QStringLiteral("c:\\missing")); }),
+            lang::errFileNotFound);
+}
