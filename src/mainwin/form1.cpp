@@ -65,6 +65,7 @@ void Form1::wireEvents() {
   wireFileCommands();
   wireMediaPanel();
   wireDrops();
+  wireToolCommands();
 }
 
 }  // namespace quor

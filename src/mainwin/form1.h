@@ -5,6 +5,7 @@
 #include "core/builtinfilters.h"
 #include "core/mainform.h"
 #include "mainwin/settingsfile.h"
+#include "platform/forms/modeless.h"
 #include "platform/forms/trayicon.h"
 
 namespace quor {
@@ -136,6 +137,18 @@ class Form1 : public MainForm {
                       double y);
   void ComB(const QString& path);
 
+  // Tool windows, help and launch commands (toolcmds.cpp).
+  void Fmoju_Click();
+  void Kaku_Click();
+  void MiniWebGo_Click();
+  void minwebs_Click();
+  void Expl_Click();
+  void ExpNow_Click();
+  void HLP_Click();
+  void HLPImv_Click();
+  void Info_Change();
+  forms::ModelessSlot searchTool, extensionTool, miniWeb;
+
   // File list (filelist.cpp).
   void File1_Click();
   void File1_GotFocus();
@@ -197,6 +210,7 @@ class Form1 : public MainForm {
   void createPopupMenus();
   void loadImages();
   void wireEvents();
+  void wireToolCommands();
   bool hasSubfolders(const QString& path) const;
 };
 

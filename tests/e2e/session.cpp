@@ -185,9 +185,11 @@ void QuorSession::key(const QString& keys) const {
   pause(400);
 }
 
-QImage QuorSession::screenshot() const {
+QImage QuorSession::screenshot() const { return grabWindow(window_); }
+
+QImage QuorSession::grabWindow(const QString& windowId) {
   QScreen* screen = QGuiApplication::primaryScreen();
-  return screen->grabWindow(window_.toULongLong()).toImage();
+  return screen->grabWindow(windowId.toULongLong()).toImage();
 }
 
 bool QuorSession::waitForCaption(const QString& caption, int ms) const {

@@ -40,6 +40,8 @@ class QuorSession {
   void click(int x, int y) const;  // relative to the window
   void key(const QString& keys) const;
   QImage screenshot() const;
+  // A picture of any window on the test's screen.
+  static QImage grabWindow(const QString& windowId);
   bool waitForCaption(const QString& caption, int ms = 10000) const;
   bool waitForExit(int ms);
   QString output() const;

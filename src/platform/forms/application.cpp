@@ -1,12 +1,19 @@
 #include "platform/forms/application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/prompter.h"
 #include "platform/lang/error.h"
+#include "platform/lang/events.h"
 
 namespace forms {
 
@@ -72,6 +79,53 @@ void End() {
   // Windows disappear at once; the loops (nested ones included) stop.
   for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
   QCoreApplication::exit(0);
+}
+
+namespace {
+
+// Window repaints arrive as update requests posted to the top-level widgets. Inside a
+// DoEvents one is let through at most once per frame; the others are posted again when the
+// frame is over, so nothing is lost and every window still shows its latest state.
+class PaintThrottle : public QObject {
+ public:
+  PaintThrottle() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { repostHeld(); });
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest || lang::yieldDepth() == 0 ||
+        !watched->isWidgetType())
+      return false;
+    if (lastPaint_.isValid() && lastPaint_.elapsed() < kFrameMs) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (std::find(held_.begin(), held_.end(), w) == held_.end()) held_.emplace_back(w);
+      if (!timer_.isActive()) timer_.start(static_cast<int>(kFrameMs - lastPaint_.elapsed()));
+      return true;
+    }
+    lastPaint_.restart();
+    return false;
+  }
+
+ private:
+  static constexpr qint64 kFrameMs = 16;
+  void repostHeld() {
+    for (const QPointer<QWidget>& w : std::exchange(held_, {}))
+      if (w)
+        QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+  QElapsedTimer lastPaint_;
+  QTimer timer_;
+  std::vector<QPointer<QWidget>> held_;
+};
+
+}  // namespace
+
+void installPaintThrottle() {
+  static PaintThrottle* throttle = nullptr;
+  if (throttle || !qApp) return;
+  throttle = new PaintThrottle;
+  throttle->setParent(qApp);
+  qApp->installEventFilter(throttle);
 }
 
 void Beep() { QApplication::beep(); }

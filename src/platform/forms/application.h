@@ -26,6 +26,10 @@ void End();
 using EndHook = std::function<void()>;
 void setEndHook(EndHook hook);
 
+// Holds the repaints that a DoEvents would run to about one per frame (16 ms); a held
+// repaint is delivered at the next frame. Installed once, by the first form.
+void installPaintThrottle();
+
 // The system beep.
 void Beep();
 

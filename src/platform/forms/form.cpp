@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/forms/application.h"
 #include "platform/forms/formwindow.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/menu.h"
@@ -33,6 +34,7 @@ ModalHook& modalHook() {
 void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 
 Form::Form() : window_(std::make_unique<FormWindow>(this)) {
+  installPaintThrottle();
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

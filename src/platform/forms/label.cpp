@@ -2,7 +2,12 @@
 
 #include <QLabel>
 
+#include "platform/forms/framestep.h"
+
 namespace forms {
+
+Label::Label() = default;
+Label::~Label() = default;
 
 QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
 
@@ -19,9 +24,18 @@ void Label::create(Container& parent, double left, double top, double width, dou
 void Label::setCaption(const QString& caption) {
   const bool changed = caption != caption_;
   caption_ = caption;
-  if (label()) label()->setText(caption);
-  if (autoSize_) fitToText();
+  if (autoSize_) {
+    showCaption();  // its size follows at once
+  } else if (label()) {
+    if (!shown_) shown_ = std::make_unique<FrameStep>([this] { showCaption(); });
+    shown_->request();
+  }
   if (changed && Change) Change();
+}
+
+void Label::showCaption() {
+  if (label()) label()->setText(caption_);
+  if (autoSize_) fitToText();
 }
 
 void Label::setAutoSize(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/forms/control.h"
 
@@ -7,9 +8,14 @@ class QLabel;
 
 namespace forms {
 
-// A label: a caption, optionally sized to its text; setting the caption raises Change.
+class FrameStep;
+
+// A label: a caption, optionally sized to its text; setting the caption raises Change. A
+// caption set many times in a frame (a status line set per item) is drawn once per frame.
 class Label : public Control {
  public:
+  Label();
+  ~Label() override;
   void create(Container& parent, double left, double top, double width, double height,
               const QString& caption = QString(), bool visible = true);
   QString Caption() const { return caption_; }
@@ -21,7 +27,9 @@ class Label : public Control {
 
  private:
   void fitToText();
+  void showCaption();
   QLabel* label() const;
+  std::unique_ptr<FrameStep> shown_;
   QString caption_;
   bool autoSize_ = false;
 };

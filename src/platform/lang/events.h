@@ -3,8 +3,9 @@
 
 namespace lang {
 
-// Runs pending window events once (the runtime's DoEvents). Paints are not forced: the window
-// system coalesces them, so a yield per item stays cheap.
+// Runs pending window events once (the runtime's DoEvents): input and timers get through at
+// every call. Paints are not forced: the windows layer holds them to about one per frame
+// while a DoEvents runs (it installs that throttle), so a yield per item stays cheap.
 void DoEvents();
 
 // How many DoEvents calls are running at this moment (a handler that yields is on the stack

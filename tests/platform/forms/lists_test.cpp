@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
 #include "platform/forms/fslists.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/listcontrol.h"
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
 #include "support/temp_drives.h"
@@ -141,4 +145,73 @@ TEST(DirListBox, SubfoldersAndFailures) {
   EXPECT_EQ(dirs.Path(), "c:\\top");
   drives.addMissingDrive(u'e');
   EXPECT_THROW(dirs.setPath("e:\\"), lang::Error);
+}
+
+TEST(ListBox, SortedOrderHoldsAcrossManyItems) {
+  // Enough items to spread over many chunks; the order must match the comparison rule.
+  forms::ListBox sorted;
+  forms::Form f;
+  sorted.create(f, 0, 0, 1000, 1000, true);
+  QStringList expected;
+  for (int i = 0; i < 3000; ++i) {
+    const QString s = QString("c:\\%1%2\\<%3>")
+                          .arg(QChar(i % 2 ? u'A' + i % 26 : u'a' + (i * 7) % 26))
+                          .arg((i * 7919) % 3001)
+                          .arg(i % 3 ? 'F' : 'D');
+    sorted.AddItem(s);
+    expected << s;
+  }
+  std::sort(expected.begin(), expected.end(),
+            [](const QString& a, const QString& b) { return forms::compareListText(a, b) < 0; });
+  EXPECT_EQ(sorted.items(), expected);
+  // Removing from the head and the middle keeps the rest and moves the selection with it.
+  sorted.setListIndex(2000);
+  const QString selected = sorted.Text();
+  sorted.RemoveItem(0);
+  sorted.RemoveItem(1500);
+  EXPECT_EQ(sorted.Text(), selected);
+  sorted.RemoveItem(sorted.ListIndex());
+  EXPECT_EQ(sorted.ListIndex(), -1);
+  EXPECT_EQ(sorted.ListCount(), 2997);
+}
+
+TEST(ListBox, FindStringIsAPrefixSearchWithoutCase) {
+  forms::Form f;
+  forms::ListBox list;
+  list.create(f, 0, 0, 1000, 1000);
+  for (const char* s :
+       {"c:\\data\\<D>", "c:\\Data\\a.txt\\<F>", "c:\\other\\<D>", "c:\\DATA\\b\\<D>"})
+    list.AddItem(s);
+  struct Case {
+    const char* prefix;
+    int startAfter, expected;
+  } cases[] = {
+      {"C:\\DATA", -1, 0},  // from the top, any letter case
+      {"c:\\data", 0, 1},   // after an item
+      {"c:\\data", 3, 0},   // goes round to the top
+      {"c:\\Oth", 2, 2},    // round again to the item it started after
+      {"", -1, 0},         {"d:\\", -1, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(list.FindString(c.prefix, c.startAfter), c.expected)
+        << c.prefix << " " << c.startAfter;
+}
+
+TEST(ListBox, UserClickSelectsOnce) {
+  forms::Form f;
+  forms::ListBox list;
+  list.create(f, 0, 0, 3000, 3000);
+  for (int i = 0; i < 100; ++i) list.AddItem(QString::number(i));
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  f.Show();
+  auto* area = static_cast<QAbstractScrollArea*>(list.widget());
+  const QPoint secondRow(5, area->fontMetrics().height() + 4);
+  QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, secondRow);
+  QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, secondRow);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  // Selecting from code scrolls the item into view.
+  list.setListIndex(99);
+  EXPECT_GT(area->verticalScrollBar()->value(), 0);
 }

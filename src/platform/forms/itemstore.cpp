@@ -1,0 +1,127 @@
+#include "platform/forms/itemstore.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+constexpr size_t kChunkMax = 512;
+
+const QCollator& listCollator() {
+  static const QCollator collator = [] {
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
+
+}  // namespace
+
+ItemStore::Item ItemStore::makeItem(const QString& text) const {
+  Item item{text, std::nullopt};
+  // Keys of the case-folded text: the same order as the collator's comparison without case.
+  if (sorted_) item.key = listCollator().sortKey(text.toCaseFolded());
+  return item;
+}
+
+// The order of compareListText: without case in the user's collation, then exactly.
+bool ItemStore::less(const Item& a, const Item& b) const {
+  const int c = a.key->compare(*b.key);
+  return c != 0 ? c < 0 : QString::compare(a.text, b.text) < 0;
+}
+
+std::pair<size_t, int> ItemStore::locate(int index) const {
+  // Walking a few hundred chunk sizes is cheaper than keeping running totals up to date.
+  for (size_t c = 0; c < chunks_.size(); ++c) {
+    const int n = static_cast<int>(chunks_[c].size());
+    if (index < n) return {c, index};
+    index -= n;
+  }
+  if (chunks_.empty()) return {0, 0};
+  return {chunks_.size() - 1, static_cast<int>(chunks_.back().size()) + index};
+}
+
+const QString& ItemStore::at(int index) const {
+  const auto [c, i] = locate(index);
+  return chunks_[c][static_cast<size_t>(i)].text;
+}
+
+int ItemStore::sortedPosition(const Item& item) const {
+  // The chunks are in order: the first whose last item sorts after the new one holds its
+  // place, found by halving, then the place inside it.
+  const auto chunk =
+      std::upper_bound(chunks_.begin(), chunks_.end(), item,
+                       [this](const Item& a, const Chunk& c) { return less(a, c.back()); });
+  if (chunk == chunks_.end()) return size_;
+  int before = 0;
+  for (auto c = chunks_.begin(); c != chunk; ++c) before += static_cast<int>(c->size());
+  const auto it = std::upper_bound(chunk->begin(), chunk->end(), item,
+                                   [this](const Item& a, const Item& b) { return less(a, b); });
+  return before + static_cast<int>(it - chunk->begin());
+}
+
+void ItemStore::insertAt(int index, Item item) {
+  changed();
+  if (chunks_.empty()) chunks_.emplace_back();
+  auto [c, i] = locate(index);
+  Chunk& chunk = chunks_[c];
+  chunk.insert(chunk.begin() + i, std::move(item));
+  ++size_;
+  if (chunk.size() > 2 * kChunkMax) {
+    Chunk tail(std::make_move_iterator(chunk.begin() + kChunkMax),
+               std::make_move_iterator(chunk.end()));
+    chunk.resize(kChunkMax);
+    chunks_.insert(chunks_.begin() + static_cast<long>(c) + 1, std::move(tail));
+  }
+}
+
+int ItemStore::insert(int index, const QString& text) {
+  Item item = makeItem(text);
+  const int at = sorted_ ? sortedPosition(item) : std::clamp(index, 0, size_);
+  insertAt(at, std::move(item));
+  return at;
+}
+
+void ItemStore::removeAt(int index) {
+  changed();
+  const auto [c, i] = locate(index);
+  Chunk& chunk = chunks_[c];
+  chunk.erase(chunk.begin() + i);
+  --size_;
+  if (chunk.empty()) chunks_.erase(chunks_.begin() + static_cast<long>(c));
+}
+
+void ItemStore::set(int index, const QString& text) {
+  if (sorted_) {
+    // A sorted list keeps its order: the text moves to its place.
+    removeAt(index);
+    insert(0, text);
+    return;
+  }
+  changed();
+  const auto [c, i] = locate(index);
+  chunks_[c][static_cast<size_t>(i)].text = text;
+}
+
+void ItemStore::clear() {
+  changed();
+  chunks_.clear();
+  size_ = 0;
+}
+
+int ItemStore::findPrefix(const QString& prefix, int from) const {
+  if (folded_.empty() && size_ > 0) {
+    folded_.reserve(static_cast<size_t>(size_));
+    for (const Chunk& chunk : chunks_)
+      for (const Item& item : chunk) folded_.push_back(item.text.toCaseFolded());
+  }
+  const QString wanted = prefix.toCaseFolded();
+  for (int i = std::max(0, from); i < size_; ++i)
+    if (QStringView(folded_[static_cast<size_t>(i)]).startsWith(wanted)) return i;
+  return -1;
+}
+
+}  // namespace forms

@@ -1,0 +1,54 @@
+#pragma once
+// The items of a list box, kept so that inserting, removing and reading one item costs about
+// the same at 100,000 items as at ten: the texts sit in chunks of a few hundred, and a sorted
+// store keeps each text's collation key, so finding its place costs a handful of byte
+// comparisons.
+#include <QCollatorSortKey>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace forms {
+
+class ItemStore {
+ public:
+  explicit ItemStore(bool sorted = false) : sorted_(sorted) {}
+  bool sorted() const { return sorted_; }
+  int size() const { return size_; }
+  const QString& at(int index) const;
+  // Inserts at a position (0 .. size); a sorted store ignores the position and returns the
+  // one it chose: after every text that sorts before or equal to it.
+  int insert(int index, const QString& text);
+  void removeAt(int index);
+  void set(int index, const QString& text);
+  void clear();
+  // The first item at or after `from` whose text begins with `prefix`, compared without
+  // regard to letter case; -1 when none does.
+  int findPrefix(const QString& prefix, int from = 0) const;
+
+ private:
+  struct Item {
+    QString text;
+    std::optional<QCollatorSortKey> key;
+  };
+  // Deques: the lists are emptied from the front, one item at a time.
+  using Chunk = std::deque<Item>;
+  // Chunk and offset of a position; a position at the end gives the last chunk's end.
+  std::pair<size_t, int> locate(int index) const;
+  Item makeItem(const QString& text) const;
+  int sortedPosition(const Item& item) const;
+  bool less(const Item& a, const Item& b) const;
+  void insertAt(int index, Item item);
+
+  void changed() { folded_.clear(); }
+
+  bool sorted_;
+  int size_ = 0;
+  // Case-folded texts for the prefix search, made by the first search after a change: typing
+  // in a quick-find box searches the same list once per key.
+  mutable std::vector<QString> folded_;
+  std::vector<Chunk> chunks_;
+};
+
+}  // namespace forms

@@ -1,0 +1,1 @@
+quor_test(test_dialogs dialogs quor_windows)

@@ -1,0 +1,1 @@
+quor_test(test_viewers viewers quor_windows)

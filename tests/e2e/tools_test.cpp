@@ -1,0 +1,212 @@
+// The real program's tools: the search tool, the extension conversion tool, the mini web
+// browser, the file manager commands and the help, driven by real keys and clicks.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include "session.h"
+#include "support/stub_opener.h"
+
+namespace {
+
+using e2e::writeFile;
+using e2e::xdotool;
+
+void pause(int ms) { QThread::msleep(ms); }
+
+QString waitForWindow(const QString& name) {
+  for (int i = 0; i < 50; ++i) {
+    const QString id = xdotool({"search", "--onlyvisible", "--name", name});
+    if (!id.isEmpty()) return id.split('\n').first();
+    pause(200);
+  }
+  return {};
+}
+
+// Clicks a point of a window (pixels from its top-left corner).
+void clickIn(const QString& window, int x, int y) {
+  xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
+  pause(300);
+}
+
+void keysTo(const QString& window, const QStringList& keys) {
+  xdotool({"windowfocus", "--sync", window});
+  for (const QString& k : keys) {
+    xdotool({"key", k});
+    pause(250);
+  }
+}
+
+void typeInto(const QString& window, int x, int y, const QString& text) {
+  clickIn(window, x, y);
+  keysTo(window, {"ctrl+a"});
+  xdotool({"type", "--delay", "20", text});
+  pause(300);
+}
+
+QImage grab(const QString& window, const QString& name) {
+  const QImage shot = e2e::QuorSession::grabWindow(window);
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name + ".png");
+  return shot;
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Points of the search tool at its design size (its layout places the bottom row).
+namespace search {
+constexpr int kBoth[] = {171, 88}, kSubfolders[] = {167, 113};
+constexpr int kByName[] = {267, 53}, kFoldersFirst[] = {265, 72}, kFilesFirst[] = {265, 90};
+constexpr int kQuickFind[] = {100, 477}, kApply[] = {40, 502}, kOpen[] = {282, 503};
+}  // namespace search
+
+}  // namespace
+
+TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
+  QTemporaryDir root;
+  const QString c = root.path() + "/c";
+  for (const char* f : {"data/a.txt", "data/B.TXT", "data/.hidden.txt", "data/sub/c.jpg",
+                        "data/sub/deep/d.txt", "zz/.x.txt"})
+    writeFile(c + "/" + f, "x");
+  ASSERT_EQ(symlink("..", QFile::encodeName(c + "/data/sub/loop").constData()), 0);
+  testing_support::StubOpener opener(root.path());
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+
+  quor.key("ctrl+s");
+  const QString tool = waitForWindow("フォルダ/ファイル検索ﾂｰﾙ");
+  ASSERT_FALSE(tool.isEmpty());
+  clickIn(tool, search::kBoth[0], search::kBoth[1]);
+  clickIn(tool, search::kSubfolders[0], search::kSubfolders[1]);
+  // Return anywhere in the window presses the start button; the link cycle ends the walk.
+  keysTo(tool, {"Return"});
+  pause(1500);
+  grab(tool, "search_by_name");
+  // By name the start folder comes first, and the search selects it.
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  EXPECT_EQ(opener.waitFor(1).value(0), c);
+
+  clickIn(tool, search::kFoldersFirst[0], search::kFoldersFirst[1]);
+  pause(500);
+  grab(tool, "search_folders_first");
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  EXPECT_TRUE(QFileInfo(opener.waitFor(2).value(1)).isDir())
+      << opener.recorded().join(' ').toStdString();
+
+  clickIn(tool, search::kFilesFirst[0], search::kFilesFirst[1]);
+  pause(500);
+  grab(tool, "search_files_first");
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  const QString firstFile = QUrl(opener.waitFor(3).value(2)).toLocalFile();
+  EXPECT_TRUE(QFileInfo(firstFile).isFile()) << opener.recorded().join(' ').toStdString();
+
+  // Quick find in another letter case, then open the file it selected.
+  typeInto(tool, search::kQuickFind[0], search::kQuickFind[1], "C:\\DATA\\b");
+  grab(tool, "search_quick_find");
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  EXPECT_EQ(QUrl(opener.waitFor(4).value(3)).toLocalFile(), c + "/data/B.TXT");
+
+  // Applied to the main window, a folder becomes its current folder: F12 opens it.
+  typeInto(tool, search::kQuickFind[0], search::kQuickFind[1], "c:\\data\\sub\\<");
+  clickIn(tool, search::kApply[0], search::kApply[1]);
+  quor.key("F12");
+  EXPECT_EQ(opener.waitFor(5).value(4), c + "/data/sub");
+  quor.key("F11");
+  EXPECT_EQ(opener.waitFor(6).value(5), QDir::homePath());
+
+  // A double click on "data" in the folder list makes it the start folder of the next search.
+  xdotool({"mousemove", "--window", tool, "50", "55", "click", "--repeat", "2", "1"});
+  pause(300);
+  keysTo(tool, {"Return"});
+  pause(1000);
+  grab(tool, "search_in_data");
+  // The first entry by name now lies in c:\data (a file whose name begins with "." sorts
+  // before the folder's own entry).
+  clickIn(tool, search::kByName[0], search::kByName[1]);
+  pause(300);
+  clickIn(tool, search::kOpen[0], search::kOpen[1]);
+  EXPECT_TRUE(QUrl(opener.waitFor(7).value(6)).toLocalFile().startsWith(c + "/data/"))
+      << opener.recorded().join(' ').toStdString();
+}
+
+TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
+  QTemporaryDir root;
+  const QString c = root.path() + "/c";
+  writeFile(c + "/x.jpeg", "x");
+  writeFile(c + "/Y.JPEG", "y");
+  writeFile(c + "/a.jpeg", "new");
+  writeFile(c + "/a.jpg", "existing");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  quor.key("ctrl+F9");
+  const QString tool = waitForWindow("拡張子変換ツール");
+  ASSERT_FALSE(tool.isEmpty());
+  typeInto(tool, 211, 305, "jpeg");
+  typeInto(tool, 211, 325, "jpg");
+  grab(tool, "extension_before");
+  clickIn(tool, 313, 315);
+  // The clash is reported in a message box; Return closes it.
+  pause(500);
+  xdotool({"key", "Return"});
+  pause(500);
+  EXPECT_EQ(readFile(c + "/x.jpg"), "x");
+  EXPECT_EQ(readFile(c + "/Y.jpg"), "y");
+  EXPECT_EQ(readFile(c + "/a.jpg"), "existing");
+  EXPECT_EQ(readFile(c + "/a.jpeg"), "new");
+  // A new extension that leaves the folder is refused.
+  typeInto(tool, 211, 325, "..\\x");
+  clickIn(tool, 313, 315);
+  pause(500);
+  xdotool({"key", "Return"});
+  pause(300);
+  grab(tool, "extension_after");
+  EXPECT_EQ(QDir(c).entryList(QDir::Files, QDir::Name),
+            QStringList({"Y.jpg", "a.jpeg", "a.jpg", "x.jpg"}));
+  EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
+  QTemporaryDir root;
+  const QString c = root.path() + "/c";
+  writeFile(c + "/start.html",
+            "<html><head><meta http-equiv=\"refresh\" content=\"0; url=end.html\"></head></html>");
+  writeFile(c + "/end.html", "<html><body style=\"background:#ff0000\">end</body></html>");
+  // The program folder holds the shipped help, as the built one does.
+  writeFile(root.path() + "/home/kelvdoc.html",
+            readFile(QFileInfo(QStringLiteral(QUOR_BINARY)).path() + "/kelvdoc.html"));
+  testing_support::StubOpener opener(root.path());
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+
+  // 表示 → ミニマムWebブラウザ, by the keyboard.
+  keysTo(quor.windowId(), {"alt+v", "Down", "Down", "Down", "Return"});
+  const QString web = waitForWindow("ミニマムWebブラウザー");
+  ASSERT_FALSE(web.isEmpty());
+  typeInto(web, 90, 7, QUrl::fromLocalFile(c + "/start.html").toString());
+  keysTo(web, {"Return"});
+  int red = 0;
+  for (int i = 0; i < 40 && red < 500; ++i) {
+    pause(250);
+    // The window is made again with a drawing surface for the web engine: find it anew.
+    const QImage shot = grab(waitForWindow("ミニマムWebブラウザー"), "mini_web");
+    red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) red += shot.pixel(x, y) == qRgb(255, 0, 0);
+  }
+  EXPECT_GE(red, 500);
+
+  // ヘルプ → ヘルプ opens the shipped help through the desktop.
+  keysTo(quor.windowId(), {"alt+h", "Down", "Return"});
+  EXPECT_EQ(QUrl(opener.waitFor(1).value(0)).toLocalFile(), root.path() + "/home/kelvdoc.html");
+}
