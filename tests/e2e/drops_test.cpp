@@ -41,12 +41,17 @@ class DropsEndToEnd : public ::testing::Test {
               "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
               "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
     QDir().mkpath(path("user/Documents"));
+    savedHome_ = qgetenv("HOME");
     qputenv("HOME", path("user").toLocal8Bit());
     ASSERT_TRUE(quor_.start("c=" + path("c"))) << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs"));
     QThread::msleep(1500);
   }
   void TearDown() override {
+    qputenv("HOME", savedHome_);
+    stopSource();
+  }
+  void stopSource() {
     if (source_) {
       source_->kill();
       source_->waitForFinished(3000);
@@ -56,7 +61,7 @@ class DropsEndToEnd : public ::testing::Test {
 
   // Drags the files from the drag source onto a point of quor's window, by the mouse.
   void dragOnto(const QStringList& files, QPoint inWindow) {
-    TearDown();
+    stopSource();
     source_ = std::make_unique<QProcess>();
     source_->start(QStringLiteral(QUOR_DRAGSOURCE), files);
     ASSERT_TRUE(source_->waitForStarted(5000));
@@ -80,6 +85,7 @@ class DropsEndToEnd : public ::testing::Test {
   QPoint statusBar() const { return {200, quor_.screenshot().height() - 6}; }
 
   QTemporaryDir root_;
+  QByteArray savedHome_;
   e2e::QuorSession quor_{root_};
   std::unique_ptr<QProcess> source_;
 };

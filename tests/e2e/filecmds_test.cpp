@@ -73,12 +73,15 @@ class FileCommandsEndToEnd : public ::testing::Test {
     writeFile(root_.path() + "/home/imvsys.ini",
               "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
               "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
+    savedHome_ = qgetenv("HOME");
     qputenv("HOME", (root_.path() + "/user").toLocal8Bit());
     ASSERT_TRUE(quor_.start("c=" + root_.path() + "/c;d=" + root_.path() + "/d"))
         << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs")) << quor_.caption().toStdString();
     QThread::msleep(1500);  // the start-up timer's first tick selects the first file
   }
+  // The tests after this one see the user's own home folder again.
+  void TearDown() override { qputenv("HOME", savedHome_); }
   // Opens a menu and moves through it by keys (Alt+letter, arrows, Return).
   void menu(const QStringList& keys) { keysTo(quor_.windowId(), keys); }
   QString c(const QString& relative) const { return root_.path() + "/c/" + relative; }
@@ -94,6 +97,7 @@ class FileCommandsEndToEnd : public ::testing::Test {
       image.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name + ".png");
   }
   QTemporaryDir root_;
+  QByteArray savedHome_;
   e2e::QuorSession quor_{root_};
 };
 
