@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libgtest-dev
           qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev libx11-dev)
+          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev libx11-dev
+          qt6-translations-l10n)
 fuzz_packages=(clang libclang-rt-14-dev)
 fuzz=false
 if [ "${1:-}" = "--fuzz" ]; then
@@ -36,5 +37,7 @@ if $fuzz; then
 fi
 
 build_dir=${QUOR_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# QUOR_WERROR=ON (scripts/test.sh, CI) builds with warnings as errors.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOR_WARNINGS_AS_ERRORS="${QUOR_WERROR:-OFF}" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

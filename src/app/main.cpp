@@ -4,6 +4,7 @@
 #include "mainwin/appcontext.h"
 #include "platform/forms/application.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/translations.h"
 #include "platform/forms/webbrowser.h"
 #include "platform/os/commandline.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();
+  forms::installJapaneseTranslations();
   os::setCommandArguments(QApplication::arguments().mid(1));
   quor::AppContext context;
   context.start();

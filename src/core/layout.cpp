@@ -1,6 +1,7 @@
 #include "core/layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/mainform.h"
 #include "platform/lang/numeric.h"
@@ -9,13 +10,14 @@ namespace quor {
 
 namespace {
 
-constexpr int kScrollLimit = 32767;
+// Scroll values are whole numbers of the platform's int range, beyond the original 16-bit
+// ones, so that every part of a picture wider or taller than 32,767 twips can be reached.
+constexpr int64_t kScrollLimit = std::numeric_limits<int>::max();
 
 // Scroll range for a picture extent against the frame's extent (both twips).
 void setRange(forms::ScrollBar& bar, double picture, double frame) {
   const int64_t p = lang::roundHalfEven(picture), f = lang::roundHalfEven(frame);
   if (p > f) {
-    // Values are 16-bit; a larger picture scrolls in steps of the largest value.
     const int large = static_cast<int>(std::min<int64_t>(p, kScrollLimit));
     bar.setMax(static_cast<int>(std::min<int64_t>(p - f, kScrollLimit)));
     bar.setLargeChange(large);

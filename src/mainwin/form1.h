@@ -166,14 +166,14 @@ class Form1 : public MainForm {
   // Restore steps: the folder and file index to show, which the command line may replace.
   struct RestoreTarget {
     QString folder;
-    int fileIndex = -1;
+    double fileIndex = -1;  // the saved index as written, or the command line file's
   };
   QString openSavedFolder(QString folder);
   void applySavedWindow(const SettingsRecord& saved);
   void applySavedSettings(const SettingsRecord& saved);
   void placeRestoredWindow();
   void applyCommandLine(RestoreTarget& target);
-  void selectRestoredFile(int fileIndex);
+  void selectRestoredFile(double fileIndex);
   // Path box steps.
   void openPathBoxText(const QString& text);
   void openPathBoxFile(const QString& path);

@@ -114,9 +114,11 @@ void Form1::applyCommandLine(RestoreTarget& target) {
   }
 }
 
-void Form1::selectRestoredFile(int fileIndex) {
+void Form1::selectRestoredFile(double fileIndex) {
+  // The range is checked on the number as saved; only then is it taken to a whole index, which
+  // may then lie past the end (2.6 of 3 files) and so end the restore.
   if (fileIndex >= 0 && fileIndex < File1.ListCount())
-    File1.setListIndex(fileIndex);
+    File1.setListIndex(static_cast<int>(lang::roundHalfEven(fileIndex)));
   else if (File1.ListCount() > 0)
     File1.setListIndex(0);
   if (File1.ListIndex() < 0) return;

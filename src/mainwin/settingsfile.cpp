@@ -57,7 +57,9 @@ QString formatValue(const SettingsKey& key, const R& record) {
                         },
                         [&](std::optional<double> R::*m) {
                           const auto& v = record.*m;
-                          return v ? lang::Str(*v) : QString();
+                          if (!v) return QString();
+                          return key.form == F::Whole ? QString::number(lang::roundHalfEven(*v))
+                                                      : lang::Str(*v);
                         },
                     },
                     key.field);

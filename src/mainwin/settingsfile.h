@@ -20,21 +20,23 @@ struct SettingsRecord {
   std::optional<QString> LastPath;              // the folder list's current folder
   std::optional<int> WisndowStatas;             // 0 normal, 1 minimised, 2 maximised
   std::optional<int> Left, Top, Width, Height;  // last normal window rectangle (twips)
-  std::optional<int> LastFileList;              // file list's selected index, -1 none
-  std::optional<int> LastFilter;                // filter box's selected index, -1 none
-  std::optional<float> Bar;                     // the splitter's top (twips)
-  std::optional<bool> AutoMode;                 // SetAutoPD
-  std::optional<bool> SetAutoH;                 // ZenHi
-  std::optional<bool> NotIniBat;                // InBaNotD
-  std::optional<bool> TxtEdi;                   // EdiOK
-  std::optional<bool> AutoPlay;                 // SetAuD
-  std::optional<bool> AutoRep;                  // SetRepD
-  std::optional<bool> AutoRepv2;                // SetAuRepD
-  std::optional<double> StrSize;                // full-screen text size (points)
-  std::optional<bool> Archive;                  // MunuASet
-  std::optional<bool> Hide;                     // Hiddemset
-  std::optional<bool> System;                   // SYSSet
-  std::optional<int> SlideShowTimer;            // ms
+  // The file list's selected index, -1 none; read as its number, since the restore checks
+  // the range before it takes the nearest whole number.
+  std::optional<double> LastFileList;
+  std::optional<int> LastFilter;      // filter box's selected index, -1 none
+  std::optional<float> Bar;           // the splitter's top (twips)
+  std::optional<bool> AutoMode;       // SetAutoPD
+  std::optional<bool> SetAutoH;       // ZenHi
+  std::optional<bool> NotIniBat;      // InBaNotD
+  std::optional<bool> TxtEdi;         // EdiOK
+  std::optional<bool> AutoPlay;       // SetAuD
+  std::optional<bool> AutoRep;        // SetRepD
+  std::optional<bool> AutoRepv2;      // SetAuRepD
+  std::optional<double> StrSize;      // full-screen text size (points)
+  std::optional<bool> Archive;        // MunuASet
+  std::optional<bool> Hide;           // Hiddemset
+  std::optional<bool> System;         // SYSSet
+  std::optional<int> SlideShowTimer;  // ms
   std::optional<int> BackcolorR, BackcolorG, BackcolorB;
   std::optional<bool> Rnd, NodeExpand, NodeClose, MinWindow_on_MainWindow, MinWindowSize;
   std::optional<int> MinWindowSizeType;  // 0 width follows height, 1 height follows width

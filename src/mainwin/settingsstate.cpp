@@ -71,7 +71,8 @@ StateRow checkWith(std::optional<bool> R::*field, forms::Menu MainForm::*item, A
 const std::vector<StateRow>& stateRows() {
   static const std::vector<StateRow> rows{
       ownStep(&R::LastPath, [](const Form1& f) { return f.Dir1.Path(); }),
-      ownStep(&R::LastFileList, [](const Form1& f) { return f.File1.ListIndex(); }),
+      ownStep(&R::LastFileList,
+              [](const Form1& f) { return static_cast<double>(f.File1.ListIndex()); }),
       ownStep(&R::LastFilter, [](const Form1& f) { return f.Combo1.ListIndex(); }),
       row(
           Stage::Window, &R::WisndowStatas, [](const Form1& f) { return f.WindowState(); },

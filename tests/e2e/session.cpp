@@ -59,6 +59,20 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour) {
+  int first = -1, last = -1;
+  for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
+    int hits = 0;
+    for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
+      if (shot.pixel(x, y) == colour) ++hits;
+    if (hits > area.width() / 3) {
+      if (last != y - 1) first = y;  // a new band begins
+      last = y;
+    }
+  }
+  return first < 0 ? -1 : (first + last) / 2;
+}
+
 std::vector<int> treeRowCentres(const QImage& window) {
   std::vector<int> centres;
   const int top = 52 + 22, bottom = std::min(window.height(), top + 400);

@@ -3,6 +3,7 @@
 // and inspection tools that drive it (xdotool).
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -61,6 +62,10 @@ QByteArray readFile(const QString& path);
 // The id of a shown window whose caption matches the pattern, waiting up to `ms`; empty when
 // none came.
 QString waitForWindow(const QString& caption, int ms = 8000);
+
+// Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
+// the lowest band, -1 when there is none.
+int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour);
 
 // The text rows of the main window's tree, top to bottom (their vertical centres in a picture
 // of the window): bands of dark pixels in the tree's column.

@@ -19,21 +19,6 @@ void makeTree(const QString& root) {
   f.write("hello");
 }
 
-// Rows of the tree drawn in the selection colour: the vertical centre of the lowest band.
-int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb highlight) {
-  int first = -1, last = -1;
-  for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
-    int hits = 0;
-    for (int x = area.left(); x <= area.right() && x < shot.width(); ++x)
-      if (shot.pixel(x, y) == highlight) ++hits;
-    if (hits > area.width() / 3) {
-      if (last != y - 1) first = y;  // a new band begins
-      last = y;
-    }
-  }
-  return first < 0 ? -1 : (first + last) / 2;
-}
-
 }  // namespace
 
 TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
@@ -57,7 +42,7 @@ TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
   const QRect treeArea(4, treeTop, 120, 200);
   // The test runs the same toolkit and style, so the selection bar has its highlight colour.
   const QRgb selection = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
-  const int row = highlightedRowCentre(shot, treeArea, selection);
+  const int row = e2e::highlightedRowCentre(shot, treeArea, selection);
   ASSERT_GT(row, treeTop + 9);
   quor.click(60, row);
   EXPECT_TRUE(quor.waitForCaption("Quor - c:\\beta")) << quor.caption().toStdString();

@@ -186,3 +186,19 @@ TEST_F(TypedPaths, AFileNameTypedInTheOpenDialogIsShown) {
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
   EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), 4000));
 }
+
+TEST_F(TypedPaths, TabbingIntoAFileListWithoutSelectionShowsNothing) {
+  // Other capitals than the listed name: the folder opens and no file is selected.
+  typeInPathBox("c:\\pics\\A.BMP");
+  ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
+  QThread::msleep(500);
+  ASSERT_LT(pixelsOf(quor_.screenshot(), qRgb(255, 0, 0)), 100);
+  // From the path box past the filter box and the tree into the file list.
+  for (int i = 0; i < 3; ++i) quor_.key("Tab");
+  QThread::msleep(800);
+  const QImage shot = quor_.screenshot();
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/file_list_tab.png");
+  EXPECT_LT(pixelsOf(shot, qRgb(255, 0, 0)), 100);
+  EXPECT_LT(pixelsOf(shot, qRgb(0, 255, 0)), 100);
+}

@@ -1,3 +1,5 @@
+#include <QScrollBar>
+
 #include "core/layout.h"
 #include "mainwin_fixture.h"
 
@@ -82,6 +84,24 @@ TEST_F(LayoutTest, ScrollRangesFromThePictureSize) {
   EXPECT_DOUBLE_EQ(f.MP.Left(), -400);
   f.TS.setValue(0);
   EXPECT_DOUBLE_EQ(f.MP.Top(), 0);
+}
+
+TEST_F(LayoutTest, EveryPartOfAPictureBeyondSixteenBitValuesIsReachable) {
+  // 3,000 x 2,400 pixels: 45,000 x 36,000 twips, past the largest 16-bit value both ways.
+  quor::Form1& f = window();
+  f.setWidth(9000);
+  f.setHeight(8000);
+  f.MP.Move(0, 0, 45000, 36000);
+  quor::ViewLayout(f);
+  EXPECT_EQ(f.YS.Max(), static_cast<int>(45000 - f.BP.Width()));
+  EXPECT_EQ(f.YS.LargeChange(), 45000);
+  EXPECT_EQ(f.TS.Max(), static_cast<int>(36000 - f.BP.Height()));
+  // The user's bar reaches the end, and there the picture's far edges meet the frame's.
+  EXPECT_EQ(static_cast<QScrollBar*>(f.YS.widget())->maximum(), f.YS.Max());
+  static_cast<QScrollBar*>(f.YS.widget())->setValue(f.YS.Max());
+  static_cast<QScrollBar*>(f.TS.widget())->setValue(f.TS.Max());
+  EXPECT_NEAR(f.MP.Left() + f.MP.Width(), f.BP.Width(), 1);
+  EXPECT_NEAR(f.MP.Top() + f.MP.Height(), f.BP.Height(), 1);
 }
 
 TEST_F(LayoutTest, SplitterDragKeepsTheGrabPointAndItsLimits) {

@@ -1,6 +1,10 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "mainwin_fixture.h"
@@ -43,4 +47,33 @@ TEST_F(MainWindowTest, KeysRunTheirMenuItems) {
   f.setWidth(9000);
   QTest::keyClick(f.window(), Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_NEAR(f.Left(), -f.Width() - 100, 15);
+}
+
+TEST_F(MainWindowTest, SeparatorsAreLinesWithoutText) {
+  // The style draws a separator's text beside its line; a "-" there shows as a stray dash.
+  quor::Form1& f = window();
+  int separators = 0;
+  for (forms::Menu* menu : {&f.nmenu, &f.MPath, &f.MVisu, &f.Hel, &f.HideMenu}) {
+    for (QAction* a : menu->qmenu()->actions()) {
+      if (!a->isSeparator()) continue;
+      ++separators;
+      EXPECT_TRUE(a->text().isEmpty()) << menu->Name.toStdString();
+    }
+  }
+  EXPECT_GE(separators, 15);
+  EXPECT_TRUE(f.l.isSeparator());  // the item still reads as a separator to the program
+}
+
+TEST_F(MainWindowTest, MediaPanelCaptionsShowWholeAtTheirDesignSize) {
+  quor::Form1& f = window();
+  f.Show();
+  f.MCC.setVisible(true);
+  auto* label = static_cast<QLabel*>(f.Label1.widget());
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+  auto* repeat = static_cast<QCheckBox*>(f.Check1.widget());
+  QStyleOptionButton option;
+  option.initFrom(repeat);
+  option.text = repeat->text();
+  const QRect room = repeat->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, repeat);
+  EXPECT_LE(repeat->fontMetrics().horizontalAdvance(repeat->text()), room.width());
 }

@@ -103,6 +103,20 @@ TEST_F(RestoreTest, SavedFileIndexOutOfRangeOrAnEmptyFolder) {
   EXPECT_TRUE(f.MP.Picture().isNull());
 }
 
+TEST_F(RestoreTest, TheSavedFileIndexIsCheckedBeforeItIsRounded) {
+  // Two files: 0.6 lies in range and selects the second; 1.6 lies in range too, but its whole
+  // number is past the end, so the selection fails and ends the restore.
+  restart();
+  writeSettings(picsSettings("LastFileList=0.6"));
+  EXPECT_EQ(window().File1.FileName(), "c.bmp");
+  EXPECT_TRUE(shared_.FirstShown);
+  restart();
+  writeSettings(picsSettings("LastFileList=1.6"));
+  quor::Form1& f = window();
+  EXPECT_FALSE(shared_.FirstShown);
+  EXPECT_TRUE(f.MP.Picture().isNull());
+}
+
 TEST_F(RestoreTest, WindowPlacementOnTheScreen) {
   const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
   struct Row {
@@ -245,7 +259,7 @@ TEST_F(RestoreTest, DamagedFilesNeverStopTheStart) {
       "LastPath=c:\\pics\r\n\xff\xfe\x00\x81garbage\r\nBackcolorR=-5\r\nBar=1e40\r\n"
       "Width=-99999999999\r\nLastFilter=1\r\nLastFileList=99999999999\r\n";
   writeProgramFile("imvsys.ini", QByteArray(settings, sizeof settings - 1));
-  writeProgramFile("Viv011.vaf", QByteArray("\"Half\",\"*.t", 13));
+  writeProgramFile("Viv011.vaf", QByteArray("\"Half\",\"*.t"));
   quor::Form1& f = window();
   EXPECT_TRUE(f.Visible());
   EXPECT_EQ(f.Caption(), "Quor - c:\\pics");

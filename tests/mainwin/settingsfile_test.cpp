@@ -261,7 +261,8 @@ TEST(SettingsReader, NumericValues) {
       {"AutoMode=0.4", with(&SettingsRecord::AutoMode, true)},
       {"AutoMode=off", with(&SettingsRecord::AutoMode, false)},
       {"AutoMode= 0 ", with(&SettingsRecord::AutoMode, false)},
-      {"LastFileList=-1", with(&SettingsRecord::LastFileList, -1)},
+      {"LastFileList=-1", with(&SettingsRecord::LastFileList, -1.0)},
+      {"LastFileList=2.6", with(&SettingsRecord::LastFileList, 2.6)},  // the restore rounds
   };
   for (const Row& row : rows)
     EXPECT_EQ(parseSettings({QString::fromUtf8(row.line)}), row.expected) << row.line;

@@ -28,7 +28,7 @@ TEST_F(StartSequenceTest, TrayStartFromTheRegistryAndTheCommandLine) {
     EXPECT_EQ(shared_.TaskStart, r.tray) << row;
     EXPECT_EQ(forms::notifyIconOf(f.TrayIconData.window, 0) != nullptr, r.tray) << row;
     // Where the desktop has no tray the window waits minimised.
-    EXPECT_EQ(f.WindowState() == forms::vbMinimized, r.tray) << row;
+    EXPECT_EQ(bool(f.window()->windowState() & Qt::WindowMinimized), r.tray) << row;
     EXPECT_TRUE(f.Visible()) << row;
     EXPECT_EQ(f.opForm, nullptr) << row;
   }

@@ -22,6 +22,11 @@ class TrayTest : public StartupTest {
   const forms::NotifyIconData* icon() {
     return forms::notifyIconOf(window().TrayIconData.window, 0);
   }
+  QString savedLine(const QString& key) const {
+    for (const QString& line : quor::splitSettingsLines(programFile("imvsys.ini")))
+      if (line.startsWith(key + '=')) return line.mid(key.size() + 1);
+    return "<none>";
+  }
   void deliver(int message) {
     window().nICO_MouseMove(0, 0, message * forms::Screen::TwipsPerPixelX(), 0);
   }
@@ -31,7 +36,9 @@ TEST_F(TrayTest, TheTrayCommandFillsTheRecordAndAddsTheIcon) {
   quor::Form1& f = window();
   f.taskTin_Click();
   EXPECT_TRUE(shared_.TaskStart);
-  EXPECT_EQ(f.WindowState(), forms::vbMinimized);  // no tray here
+  // No tray here: the window waits minimised in its place, and counts as hidden as it was.
+  EXPECT_TRUE(f.window()->windowState() & Qt::WindowMinimized);
+  EXPECT_EQ(f.WindowState(), forms::vbNormal);
   ASSERT_NE(icon(), nullptr);
   const QByteArray bytes = icon()->bytes();
   ASSERT_EQ(bytes.size(), 88);
@@ -84,6 +91,7 @@ TEST_F(TrayTest, ExitFromTheTrayStartsTheNextRunThereUntilItComesBack) {
   script_.answer(forms::vbYes);
   f.exit.trigger();
   EXPECT_EQ(os::GetSetting("Quor", "Task", "Task"), "1");
+  EXPECT_EQ(savedLine("WisndowStatas"), "0");  // the stand-in's minimising is not saved
   EXPECT_EQ(forms::notifyIconOf(f.TrayIconData.window, 0), nullptr);  // gone with the program
   EXPECT_EQ(endRequests_, 1);
 
@@ -92,6 +100,18 @@ TEST_F(TrayTest, ExitFromTheTrayStartsTheNextRunThereUntilItComesBack) {
   EXPECT_TRUE(shared_.TaskStart);
   ASSERT_NE(icon(), nullptr);
   deliver(0x203);
+  // A maximised window that goes to the tray and ends there comes back maximised.
+  window().setWindowState(forms::vbMaximized);
+  window().taskTin_Click();
+  deliver(0x203);
+  window().taskTin_Click();
+  script_.answer(forms::vbYes);
+  window().exit.trigger();
+  EXPECT_EQ(savedLine("WisndowStatas"), "2");
+  restart();
+  EXPECT_EQ(window().WindowState(), forms::vbMaximized);
+  deliver(0x203);
+  window().setWindowState(forms::vbNormal);
   script_.answer(forms::vbYes);
   window().exi_Click();
   EXPECT_EQ(os::GetSetting("Quor", "Task", "Task"), "0");

@@ -1,5 +1,6 @@
 #include "platform/forms/control.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -83,7 +84,32 @@ void Control::Move(double left, double top, double width, double height) {
 
 void Control::setVisible(bool v) {
   visible_ = v;
-  if (widget_) widget_->setVisible(v);
+  if (!widget_) return;
+  if (!v) keepFocusWhileHidden();
+  widget_->setVisible(v);
+  if (v) giveFocusBack();
+}
+
+void Control::keepFocusWhileHidden() {
+  // The toolkit hands the focus of a widget it hides to the next one, whose focus handlers
+  // then run; the platform's control keeps it instead, so a control hidden and shown again
+  // inside one handler (the tree while it changes its nodes) still has the keyboard.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !widget_->isVisible() || (focus != widget_ && !widget_->isAncestorOf(focus)))
+    return;
+  focusWhileHidden_ = focus;
+  quietFocus_ = true;
+  focus->clearFocus();
+  quietFocus_ = false;
+}
+
+void Control::giveFocusBack() {
+  QPointer<QWidget> focus = focusWhileHidden_;
+  focusWhileHidden_ = nullptr;
+  if (!focus || QApplication::focusWidget() || !focus->isVisible()) return;
+  quietFocus_ = true;
+  focus->setFocus(Qt::OtherFocusReason);
+  quietFocus_ = false;
 }
 
 void Control::setEnabled(bool v) {
@@ -204,10 +230,10 @@ bool Control::filterEvent(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::FocusIn:
-      if (GotFocus) GotFocus();
+      if (GotFocus && !quietFocus_) GotFocus();
       return false;
     case QEvent::FocusOut:
-      if (LostFocus) LostFocus();
+      if (LostFocus && !quietFocus_) LostFocus();
       return false;
     default: return false;
   }

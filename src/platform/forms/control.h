@@ -106,6 +106,13 @@ class Control {
   int mousePointer_ = 0;
   int oleDropMode_ = vbOLEDropNone;
   QObject* bridge_ = nullptr;
+  void keepFocusWhileHidden();
+  void giveFocusBack();
+  QPointer<QWidget> focusWhileHidden_;
+
+ protected:
+  // On while the focus leaves and comes back around a hide and show: no focus events then.
+  bool quietFocus_ = false;
 };
 
 // Widgets updated from code must not raise their events a second time.

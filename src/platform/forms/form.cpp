@@ -1,4 +1,5 @@
 #include "platform/forms/form.h"
+#include "platform/forms/trayicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -238,7 +239,7 @@ void Form::setDesignClientSize(double width, double height) {
 
 int Form::WindowState() const {
   const Qt::WindowStates s = window_->windowState();
-  if (s & Qt::WindowMinimized) return vbMinimized;
+  if ((s & Qt::WindowMinimized) && !waitsInPlaceOfTray(window_.get())) return vbMinimized;
   if (s & Qt::WindowMaximized) return vbMaximized;
   return vbNormal;
 }

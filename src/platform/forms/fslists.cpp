@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
@@ -304,7 +305,16 @@ void FileListBox::onUserRow(int row) {
 }
 
 bool FileListBox::filterEvent(QObject* watched, QEvent* event) {
-  return Control::filterEvent(watched, event);
+  if (watched != widget_ || event->type() != QEvent::FocusIn)
+    return Control::filterEvent(watched, event);
+  // Getting the focus by key makes the toolkit's list current at its first row, which is no
+  // choice of the user's: the list box takes the focus and keeps its selection, none included.
+  Control::filterEvent(watched, event);
+  if (!widget_) return true;
+  SignalGuard guard(list());
+  static_cast<QObject*>(list())->event(event);
+  if (list()->currentRow() != listIndex_) list()->setCurrentRow(listIndex_);
+  return true;
 }
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/forms/fittext.h"
 #include "platform/forms/framestep.h"
 
 namespace forms {
@@ -19,6 +20,19 @@ void Label::create(Container& parent, double left, double top, double width, dou
   attach(parent, l, left, top, width, height, visible);
   caption_ = caption;
   l->setText(caption);
+  fitCaption();
+}
+
+void Label::applyGeometry() {
+  Control::applyGeometry();
+  fitCaption();
+}
+
+void Label::fitCaption() {
+  // One line of caption in the design width; labels that wrap or size themselves need none.
+  if (!label() || autoSize_ || wordWrap_ || caption_.contains(u'\n')) return;
+  const QMargins m = label()->contentsMargins();
+  condenseToFit(label(), caption_, label()->width() - m.left() - m.right() - 2 * label()->margin());
 }
 
 void Label::setCaption(const QString& caption) {
@@ -36,6 +50,7 @@ void Label::setCaption(const QString& caption) {
 void Label::showCaption() {
   if (label()) label()->setText(caption_);
   if (autoSize_) fitToText();
+  fitCaption();
 }
 
 void Label::setAutoSize(bool on) {
@@ -44,6 +59,7 @@ void Label::setAutoSize(bool on) {
 }
 
 void Label::setWordWrap(bool on) {
+  wordWrap_ = on;
   if (label()) label()->setWordWrap(on);
 }
 

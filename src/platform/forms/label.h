@@ -25,13 +25,18 @@ class Label : public Control {
   void setWordWrap(bool on);
   std::function<void()> Change;
 
+ protected:
+  void applyGeometry() override;
+
  private:
   void fitToText();
+  void fitCaption();
   void showCaption();
   QLabel* label() const;
   std::unique_ptr<FrameStep> shown_;
   QString caption_;
   bool autoSize_ = false;
+  bool wordWrap_ = false;
 };
 
 }  // namespace forms

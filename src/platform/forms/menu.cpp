@@ -28,7 +28,7 @@ void Menu::initItem(Menu& parent, const QString& name, const QString& caption,
   form_ = parent.form_;
   shortcut_ = shortcut;
   QMenu* host = parent.ensureSubmenu();
-  action_ = new QAction(caption, host);
+  action_ = new QAction(shownText(), host);
   if (isSeparator()) action_->setSeparator(true);
   if (!shortcut.isEmpty()) {
     action_->setShortcut(shortcut);
@@ -51,9 +51,15 @@ QMenu* Menu::ensureSubmenu() {
 
 QMenu* Menu::qmenu() { return menu_; }
 
+// The style draws a separator's text beside its line, so a separator shows none.
+QString Menu::shownText() const { return isSeparator() ? QString() : caption_; }
+
 void Menu::setCaption(const QString& caption) {
   caption_ = caption;
-  if (action_) action_->setText(caption);
+  if (action_) {
+    action_->setSeparator(isSeparator());
+    action_->setText(shownText());
+  }
   if (menu_) menu_->setTitle(caption);
 }
 

@@ -49,6 +49,7 @@ class Menu {
   QMenu* qmenu();
 
  private:
+  QString shownText() const;
   void onTriggered();
   QMenu* ensureSubmenu();
 

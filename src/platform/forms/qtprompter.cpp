@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/forms/printer.h"
 #include "platform/os/paths.h"
@@ -14,23 +15,43 @@ namespace forms {
 
 namespace {
 
-struct ButtonSet {
-  QList<QPair<QMessageBox::StandardButton, int>> buttons;
-};
-
-ButtonSet buttonsFor(int style) {
+// The answers of a box's buttons, in their order.
+QList<int> answersFor(int style) {
   switch (style & 7) {
-    case vbOKCancel: return {{{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}};
-    case vbAbortRetryIgnore:
-      return {{{QMessageBox::Abort, vbAbort},
-               {QMessageBox::Retry, vbRetry},
-               {QMessageBox::Ignore, vbIgnore}}};
-    case vbYesNoCancel:
-      return {
-          {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}};
-    case vbYesNo: return {{{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}};
-    case vbRetryCancel: return {{{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}};
-    default: return {{{QMessageBox::Ok, vbOK}}};
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+}  // namespace
+
+QString buttonText(int answer) {
+  switch (answer) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("キャンセル");
+    case vbAbort: return QStringLiteral("中止");
+    case vbRetry: return QStringLiteral("再試行");
+    case vbIgnore: return QStringLiteral("無視");
+    case vbYes: return QStringLiteral("はい");
+    case vbNo: return QStringLiteral("いいえ");
+    default: return QString();
+  }
+}
+
+namespace {
+
+QMessageBox::ButtonRole roleOf(int answer) {
+  switch (answer) {
+    case vbOK:
+    case vbYes:
+    case vbRetry: return QMessageBox::AcceptRole;
+    case vbNo: return QMessageBox::NoRole;
+    case vbIgnore: return QMessageBox::ActionRole;
+    default: return QMessageBox::RejectRole;  // Cancel and Abort answer Escape
   }
 }
 
@@ -86,27 +107,31 @@ QStringList qtNameFilters(const QString& filter) {
 int QtPrompter::msgBox(const QString& prompt, int style, const QString& title) {
   QMessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton,
                   QApplication::activeWindow());
-  const ButtonSet set = buttonsFor(style);
-  for (const auto& b : set.buttons) box.addButton(b.first);
+  const QList<int> answers = answersFor(style);
+  QList<QPushButton*> buttons;
+  for (int answer : answers) buttons << box.addButton(buttonText(answer), roleOf(answer));
   const int defaultIndex = (style & vbDefaultButton2) ? 1 : 0;
-  if (defaultIndex < set.buttons.size()) box.setDefaultButton(set.buttons[defaultIndex].first);
-  const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
-  for (const auto& b : set.buttons)
-    if (b.first == clicked) return b.second;
+  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+  box.exec();
+  const int clicked = static_cast<int>(buttons.indexOf(box.clickedButton()));
+  if (clicked >= 0) return answers[clicked];
   // Closed without a button: the cancel answer where there is one.
-  for (const auto& b : set.buttons)
-    if (b.second == vbCancel || b.second == vbNo) return b.second;
-  return set.buttons.back().second;
+  for (int answer : answers)
+    if (answer == vbCancel || answer == vbNo) return answer;
+  return answers.back();
 }
 
 std::optional<QString> QtPrompter::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText, bool masked) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                            masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(prompt);
+  dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setTextValue(defaultText);
+  dialog.setOkButtonText(buttonText(vbOK));
+  dialog.setCancelButtonText(buttonText(vbCancel));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 bool QtPrompter::commonDialog(CommonDialog& dialog, DialogKind kind) {

@@ -12,6 +12,10 @@ class QtPrompter : public Prompter {
   bool commonDialog(CommonDialog& dialog, DialogKind kind) override;
 };
 
+// The Japanese text of a standard button by its answer (vbOK, vbYes, ...): OK, はい, いいえ,
+// キャンセル, 中止, 再試行, 無視.
+QString buttonText(int answer);
+
 // "Text (*.txt)|*.txt|All|*.*" as Qt's name filters ("Text (*.txt)", "All (*.*)").
 QStringList qtNameFilters(const QString& filter);
 

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
+#include "platform/forms/fittext.h"
 #include "platform/forms/form.h"
 
 namespace forms {
@@ -107,6 +109,17 @@ void CheckBox::setValue(int v) {
 }
 
 QString CheckBox::Caption() const { return static_cast<QCheckBox*>(widget_.data())->text(); }
+
+void CheckBox::applyGeometry() {
+  Control::applyGeometry();
+  auto* c = static_cast<QCheckBox*>(widget_.data());
+  if (!c) return;
+  // The caption's room is what the box and its spacing leave.
+  QStyle* style = c->style();
+  const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+  condenseToFit(c, c->text(), c->width() - indicator - 2);
+}
 
 void CommandButton::create(Container& parent, double left, double top, double width, double height,
                            const QString& caption, bool visible) {

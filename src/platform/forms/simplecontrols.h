@@ -56,6 +56,9 @@ class CheckBox : public Control {
   QString Caption() const;
   std::function<void()> Click;
 
+ protected:
+  void applyGeometry() override;
+
  private:
   int value_ = 0;
 };

@@ -40,6 +40,7 @@ class MinimisedWatcher : public QObject {
     if (window_->windowState() & Qt::WindowMinimized)
       window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   }
+  const QWidget* window() const { return window_; }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_ && event->type() == QEvent::WindowStateChange &&
         !(window_->windowState() & Qt::WindowMinimized))
@@ -144,6 +145,12 @@ QString NotifyIconData::tipText() const {
 }
 
 bool systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool waitsInPlaceOfTray(const QWidget* window) {
+  for (const auto& e : entries())
+    if (e->watcher && e->watcher->window() == window) return true;
+  return false;
+}
 
 const NotifyIconData* notifyIconOf(uint32_t window, uint32_t id) {
   TrayEntry* e = find(window, id);

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 namespace forms {
 
 enum NotifyIconMessage : uint32_t { nimAdd = 0, nimModify = 1, nimDelete = 2 };
@@ -55,6 +57,9 @@ bool Shell_NotifyIcon(uint32_t message, const NotifyIconData& data);
 const NotifyIconData* notifyIconOf(uint32_t window, uint32_t id);
 // True when the desktop shows a tray (else icons minimise their windows).
 bool systemTrayAvailable();
+// True while the window is minimised only in place of an icon in the missing tray: it counts
+// as hidden in the state it had, not as minimised.
+bool waitsInPlaceOfTray(const QWidget* window);
 // Reports a mouse action on an icon to its owner now, as the user's action would.
 bool deliverNotifyIconMessage(uint32_t window, uint32_t id, int mouseMessage);
 

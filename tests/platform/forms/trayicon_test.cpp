@@ -113,7 +113,9 @@ TEST_F(TrayIcon, WithoutATrayTheWindowWaitsMinimisedAndComesBackByDoubleClick) {
   ASSERT_FALSE(forms::systemTrayAvailable());  // the offscreen platform has none
   form.Show();
   ASSERT_TRUE(forms::Shell_NotifyIcon(forms::nimAdd, data));
-  EXPECT_EQ(form.WindowState(), forms::vbMinimized);
+  EXPECT_TRUE(form.window()->windowState() & Qt::WindowMinimized);
+  EXPECT_TRUE(forms::waitsInPlaceOfTray(form.window()));
+  EXPECT_EQ(form.WindowState(), forms::vbNormal);  // the state it waits in, as in a tray
   QApplication::processEvents();
   EXPECT_TRUE(xs.empty());
   // The user brings the window back: that is the icon's double click, through the queue.

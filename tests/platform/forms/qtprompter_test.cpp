@@ -1,0 +1,73 @@
+// The real message and input boxes and the toolkit's dialogs speak Japanese whatever the
+// locale.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/forms/qtprompter.h"
+#include "platform/forms/translations.h"
+
+TEST(QtPrompter, StandardButtonsReadJapaneseAndGiveTheirAnswers) {
+  forms::QtPrompter prompter;
+  struct Row {
+    int style;
+    QString press;
+    QStringList buttons;
+    int answer;
+  } rows[] = {
+      {forms::vbOKOnly, "OK", {"OK"}, forms::vbOK},
+      {forms::vbOKCancel, "キャンセル", {"OK", "キャンセル"}, forms::vbCancel},
+      {forms::vbAbortRetryIgnore, "再試行", {"中止", "再試行", "無視"}, forms::vbRetry},
+      {forms::vbYesNoCancel, "いいえ", {"はい", "いいえ", "キャンセル"}, forms::vbNo},
+      {forms::vbYesNo, "はい", {"はい", "いいえ"}, forms::vbYes},
+      {forms::vbRetryCancel, "中止", {"再試行", "キャンセル"}, forms::vbCancel},  // closed
+  };
+  for (const Row& r : rows) {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts, press = r.press] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QPushButton* chosen = nullptr;
+      for (QPushButton* b : box->findChildren<QPushButton*>()) {
+        texts << b->text();
+        if (b->text() == press) chosen = b;
+      }
+      chosen ? chosen->click() : (void)box->close();
+    });
+    const int answer = prompter.msgBox("prompt", r.style, "Quor");
+    texts.sort();
+    QStringList expected = r.buttons;
+    expected.sort();
+    EXPECT_EQ(texts, expected) << r.style;
+    EXPECT_EQ(answer, r.answer) << r.style;
+  }
+}
+
+TEST(QtPrompter, InputBoxButtonsAndTheFileDialogReadJapanese) {
+  forms::QtPrompter prompter;
+  QStringList texts;
+  QTimer::singleShot(0, [&texts] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    for (QPushButton* b : box->findChildren<QPushButton*>()) texts << b->text();
+    box->close();
+  });
+  EXPECT_EQ(prompter.inputBox("prompt", "Quor", "x", false), std::nullopt);
+  texts.sort();
+  EXPECT_EQ(texts, QStringList({"OK", "キャンセル"}));
+
+  ASSERT_TRUE(forms::installJapaneseTranslations());
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  files.setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList buttons;
+  for (QPushButton* b :
+       files.findChildren<QDialogButtonBox*>().value(0)->findChildren<QPushButton*>())
+    buttons << b->text();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(',').toStdString();
+}
