@@ -120,7 +120,7 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
 
   // The picture prints to a PDF of one page (no printer is installed).
   quor_.key("ctrl+p");
-  const QString print = e2e::waitForWindow("^Print$");
+  const QString print = e2e::waitForWindow("^(Print|印刷)$");
   ASSERT_FALSE(print.isEmpty());
   xdotool({"windowfocus", "--sync", print});
   xdotool({"key", "Return"});

@@ -176,7 +176,7 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
   // ファイルリスト作成 → 現在のフォルダのすべてのファイルで作成, then →
   // 現在のファイルリストから作成.
   const auto saveAs = [&](const QString& path) {
-    const QString save = waitForWindow("^Save As$");
+    const QString save = waitForWindow("^(Save As|名前を付けて保存)$");
     ASSERT_FALSE(save.isEmpty());
     typeInto(save, path);
     keysTo(save, {"Return"});
