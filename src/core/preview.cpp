@@ -48,7 +48,57 @@ void textSteps(MainForm& f) {
                 isRichTextName(f.shared.SelFile) ? forms::rtfRTF : forms::rtfText);
 }
 
-void mediaSteps(MainForm& f) {
+void programSteps(MainForm& f) {
+  const QString& file = f.shared.SelFile;
+  if (file.endsWith(u'\\') || !os::fileExists(file)) return;
+  if (os::getAttr(file) & (os::attrHidden | os::attrSystem)) return;
+  if (forms::MsgBox(file + QStringLiteral("を実行しますか？"), forms::vbYesNo, f.shared.AppTitle) !=
+      forms::vbYes)
+    return;
+  os::ShellExecute(QString(), file, QString(), QStringLiteral("c:\\"), os::swShowNormal);
+}
+
+void allFilesSteps(MainForm& f) {
+  if (!ConfirmLargeText(f.shared.SelFile)) return;
+  textSteps(f);
+}
+
+void userFilterSteps(MainForm& f, int row) {
+  switch (f.shared.FilterTable[row].readModeNumber()) {
+    case readPicture:
+      f.MP.setVisible(true);
+      pictureSteps(f, false);
+      break;
+    case readText: textSteps(f); break;
+    case readBrowser: f.WB1.Navigate(f.shared.SelFile); break;
+    case readMedia: MediaSteps(f); break;
+    default: break;
+  }
+}
+
+void dispatch(MainForm& f) {
+  const int index = f.Combo1.ListIndex();
+  if (index < 0) return;
+  const BuiltInFilter* builtIn = builtInFilter(index);
+  const PreviewKind kind = builtIn ? builtIn->kind : PreviewKind::AllFiles;
+  switch (kind) {
+    case PreviewKind::AllPictures: return pictureSteps(f, !loaderReads(f.shared.SelFile));
+    case PreviewKind::Picture: return pictureSteps(f, false);
+    case PreviewKind::Text: return textSteps(f);
+    case PreviewKind::Browser: return f.WB1.Navigate(f.shared.SelFile);
+    case PreviewKind::Media: return MediaSteps(f);
+    case PreviewKind::Program: return programSteps(f);
+    case PreviewKind::AllFiles: break;
+  }
+  // The all-files filter, and a user filter that carries its caption, show any file.
+  if (f.Combo1.Text() == allFilesCaption()) return allFilesSteps(f);
+  const int row = index - kBuiltInFilterCount;
+  if (row >= 0 && row < kFilterRows) userFilterSteps(f, row);
+}
+
+}  // namespace
+
+void MediaSteps(MainForm& f) {
   f.Check1.setValue(0);
   lang::DoEvents();
   f.MMC.setCommand(QStringLiteral("stop"));
@@ -69,62 +119,15 @@ void mediaSteps(MainForm& f) {
   if (f.SetAuRepD.Checked()) f.Check1.setValue(1);
 }
 
-void programSteps(MainForm& f) {
-  const QString& file = f.shared.SelFile;
-  if (file.endsWith(u'\\') || !os::fileExists(file)) return;
-  if (os::getAttr(file) & (os::attrHidden | os::attrSystem)) return;
-  if (forms::MsgBox(file + QStringLiteral("を実行しますか？"), forms::vbYesNo, f.shared.AppTitle) !=
-      forms::vbYes)
-    return;
-  os::ShellExecute(QString(), file, QString(), QStringLiteral("c:\\"), os::swShowNormal);
+bool ConfirmLargeText(const QString& path) {
+  const int64_t size = os::fileLength(path);
+  if (size <= kAskAbove) return true;
+  const QString question = QStringLiteral(
+                               "ファイルサイズが大きい場合があるので読み込みに時間がかかる場合が"
+                               "あります。読み込みますか？(") +
+                           SizeText(size) + u')';
+  return forms::MsgBox(question, forms::vbYesNo) == forms::vbYes;
 }
-
-void allFilesSteps(MainForm& f) {
-  const int64_t size = os::fileLength(f.shared.SelFile);
-  if (size > kAskAbove) {
-    const QString question = QStringLiteral(
-                                 "ファイルサイズが大きい場合があるので読み込みに時間がかかる場合が"
-                                 "あります。読み込みますか？(") +
-                             SizeText(size) + u')';
-    if (forms::MsgBox(question, forms::vbYesNo) != forms::vbYes) return;
-  }
-  textSteps(f);
-}
-
-void userFilterSteps(MainForm& f, int row) {
-  switch (f.shared.FilterTable[row].readModeNumber()) {
-    case readPicture:
-      f.MP.setVisible(true);
-      pictureSteps(f, false);
-      break;
-    case readText: textSteps(f); break;
-    case readBrowser: f.WB1.Navigate(f.shared.SelFile); break;
-    case readMedia: mediaSteps(f); break;
-    default: break;
-  }
-}
-
-void dispatch(MainForm& f) {
-  const int index = f.Combo1.ListIndex();
-  if (index < 0) return;
-  const BuiltInFilter* builtIn = builtInFilter(index);
-  const PreviewKind kind = builtIn ? builtIn->kind : PreviewKind::AllFiles;
-  switch (kind) {
-    case PreviewKind::AllPictures: return pictureSteps(f, !loaderReads(f.shared.SelFile));
-    case PreviewKind::Picture: return pictureSteps(f, false);
-    case PreviewKind::Text: return textSteps(f);
-    case PreviewKind::Browser: return f.WB1.Navigate(f.shared.SelFile);
-    case PreviewKind::Media: return mediaSteps(f);
-    case PreviewKind::Program: return programSteps(f);
-    case PreviewKind::AllFiles: break;
-  }
-  // The all-files filter, and a user filter that carries its caption, show any file.
-  if (f.Combo1.Text() == allFilesCaption()) return allFilesSteps(f);
-  const int row = index - kBuiltInFilterCount;
-  if (row >= 0 && row < kFilterRows) userFilterSteps(f, row);
-}
-
-}  // namespace
 
 void ClearPreview(MainForm& f) {
   lang::skipOnFailure([&] { f.MP.setPicture(gdi::Picture()); });  // redraws the box

@@ -10,6 +10,11 @@ namespace quor {
 class MainForm;
 
 void ViewFile(MainForm& form);
+// Opens the selected file in the media panel (and plays it or ticks repeat as the settings say).
+void MediaSteps(MainForm& form);
+// Asks before a file above 102,400 bytes is read whole as text; true to read it. Throws
+// lang::Error 53/76 when the file is missing.
+bool ConfirmLargeText(const QString& path);
 // Empties the picture, the text, the media control and the browser.
 void ClearPreview(MainForm& form);
 // The window caption (AppTitle, " - ", the current folder) and the info label.

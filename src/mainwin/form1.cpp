@@ -70,6 +70,9 @@ void Form1::wireEvents() {
   ver.Click = [this] { ver_Click(); };
   VrIOnfo.Click = [this] { VrIOnfo_Click(); };
   wireViewerCommands();
+  wireFileCommands();
+  wireMediaPanel();
+  wireDrops();
   wireToolCommands();
 }
 

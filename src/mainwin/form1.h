@@ -115,6 +115,43 @@ class Form1 : public MainForm {
   static Pane paneOf(PreviewKind kind);
   void showPane(Pane pane);
 
+  // File and folder commands (filecmds.cpp, foldercmds.cpp, filelists.cpp).
+  void CopyF();
+  void DelF();
+  void makedir_Click();
+  void XCopy_Click();
+  void MoveFolder_Click();
+  void DirFL_Click();
+  void NowFlistToFL_Click();
+  void OPPR_Click();
+  void RT_MouseUp(int button, int shift, double x, double y);
+  void rtfsa_Click();
+
+  // Information boxes and printing (infoboxes.cpp, printing.cpp).
+  void Finfomaintion_Click();
+  void FoInfo_Click();
+  void DriveInfo_Click();
+  static QString StrDrive(int driveType);
+  void pri_Click();
+  void PrintF();
+
+  // Media panel (media.cpp).
+  void Command4_Click();
+  void Command5_Click();
+  void Command8_Click();
+  void MMC_Done(int notifyCode);
+
+  // Dropped files (drops.cpp).
+  void Form_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                        double y);
+  void MP_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                      double y);
+  void STB_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                       double y);
+  void RT_OLEDragDrop(const forms::DropData& data, int& effect, int button, int shift, double x,
+                      double y);
+  void ComB(const QString& path);
+
   // Tool windows, help and launch commands (toolcmds.cpp).
   void Fmoju_Click();
   void Kaku_Click();
@@ -169,6 +206,20 @@ class Form1 : public MainForm {
   void runExitSteps();
   void fillTrayIconRecord();
   void leaveTray();
+
+  // Wiring of the file commands, information boxes, media panel and drops.
+  void wireFileCommands();
+  void wireMediaPanel();
+  void wireDrops();
+  // The media panel's file opened again and stopped, its buttons ready.
+  void reopenStopped();
+  void openDroppedFiles(const forms::DropData& data);
+  void locateDroppedFile(const QString& path);
+  void loadDroppedText(const QString& path, int type);
+  void writeFileList(const forms::FileListBox& (Form1::*listed)());
+  const forms::FileListBox& allFilesOfFolder();
+  const forms::FileListBox& shownFiles();
+  void showFolderInfo(const QString& folder);
 
   void createControls();
   void createMediaPanel();

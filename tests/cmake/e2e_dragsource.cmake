@@ -1,4 +1,4 @@
-# A drag source for the end-to-end tests: drags files as a file manager does.
+# The drag source the end-to-end drop checks drag files from.
 add_executable(e2e_dragsource ${PROJECT_SOURCE_DIR}/tests/e2e/dragsource/main.cpp)
 target_link_libraries(e2e_dragsource PRIVATE Qt6::Widgets)
 add_dependencies(test_e2e e2e_dragsource)

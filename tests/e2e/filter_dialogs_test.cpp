@@ -31,7 +31,7 @@ class FilterDialogs : public ::testing::Test {
     writeFile(hostPath, "x");
     QProcess source;
     source.start(QStringLiteral(QUOR_DRAGSOURCE), {hostPath});
-    const QString window = waitForWindow("quor-test-dragsource");
+    const QString window = waitForWindow("^dragsource$");
     if (window.isEmpty()) return false;
     xdotool({"mousemove", "--window", window, "60", "40"});
     xdotool({"mousedown", "1"});

@@ -54,6 +54,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour) {
   int first = -1, last = -1;
   for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
@@ -92,6 +97,16 @@ QString xdotool(const QStringList& args) {
   p.start(QStringLiteral("xdotool"), args);
   p.waitForFinished(10000);
   return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString waitForWindow(const QString& caption, int ms) {
+  for (int waited = 0; waited < ms; waited += 200) {
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), caption});
+    if (!found.isEmpty()) return found.split(u'\n').last();
+    pause(200);
+  }
+  return QString();
 }
 
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}

@@ -56,6 +56,12 @@ class QuorSession {
 
 // Writes a file of a prepared program folder or drive, making its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
+// The bytes of a file; "<missing>" when it cannot be read.
+QByteArray readFile(const QString& path);
+
+// The id of a shown window whose caption matches the pattern, waiting up to `ms`; empty when
+// none came.
+QString waitForWindow(const QString& caption, int ms = 8000);
 
 // Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
 // the lowest band, -1 when there is none.

@@ -1,5 +1,10 @@
 #include "support/scripted_prompter.h"
 
+#include <QPrinter>
+
+#include "platform/forms/printer.h"
+#include "platform/os/paths.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/forms/commondialog.h"
@@ -69,6 +74,13 @@ bool ScriptedPrompter::commonDialog(forms::CommonDialog& dialog, forms::DialogKi
   auto choice = choices_.front();
   choices_.pop_front();
   if (!choice) return false;
+  if (kind == forms::DialogKind::Printer) {
+    // The chosen "printer" is a PDF file, as the dialog offers when no printer is installed.
+    QPrinter& printer = forms::Printer::qprinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(choice->isEmpty() ? QString() : os::toHostPath(*choice));
+    return true;
+  }
   dialog.FileName = *choice;
   return true;
 }

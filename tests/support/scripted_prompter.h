@@ -31,7 +31,8 @@ class ScriptedPrompter : public forms::Prompter {
   ScriptedPrompter& answer(int result);
   // Queues the text of the next input box; nullopt cancels it.
   ScriptedPrompter& input(std::optional<QString> text);
-  // Queues the choice of the next common dialog (a drive path); nullopt cancels it.
+  // Queues the choice of the next common dialog (a drive path); nullopt cancels it. For the
+  // print dialog the path is the PDF file printed to.
   ScriptedPrompter& choose(std::optional<QString> drivePath);
 
   const std::vector<ShownBox>& transcript() const { return shown_; }

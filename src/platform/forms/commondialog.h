@@ -17,6 +17,13 @@ enum CommonDialogFlags : int {
   cdlOFNCreatePrompt = 0x2000,
 };
 
+// Flags of the print dialog.
+enum PrintDialogFlags : int {
+  cdlPDSelection = 0x1,  // the selection is chosen (and offered)
+  cdlPDNoPageNums = 0x8,
+  cdlPDReturnDC = 0x100,
+};
+
 class CommonDialog {
  public:
   QString Filter;       // "Text (*.txt)|*.txt|All (*.*)|*.*"

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -76,7 +77,13 @@ void Form::setOLEDropMode(int mode) {
     return;
   }
   detail::installDropTarget(
-      client_, [this](const QPoint& at) { return client_->childAt(at) == nullptr; },
+      client_,
+      [this](const QPoint& at) {
+        // The form's own surface, and the labels on it: a label has no window of its own.
+        const QWidget* child = client_->childAt(at);
+        return child == nullptr ||
+               (qobject_cast<const QLabel*>(child) && child->parentWidget() == client_);
+      },
       [this](const DropData& data, int button, int shift, const QPointF& at) {
         int effect = vbDropEffectCopy;
         if (OLEDragDrop)

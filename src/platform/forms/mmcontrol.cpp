@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoWidget>
 #include <QWidget>
@@ -31,13 +32,15 @@ void MMControl::onStatus(int status) {
   if (status == QMediaPlayer::EndOfMedia && playing_) {
     playing_ = false;
     if (video_) video_->hide();
-    if (Notify && Done) Done(mciSuccessful);
+    // Only a play that reached its end completes: a stop or a failure raises nothing, so a
+    // handler that plays again on Done never restarts a stopped or broken file. Raised from
+    // the event loop, not from inside the player's own signal.
+    QTimer::singleShot(0, player_.get(), [this] {
+      if (Notify && Done && Mode() != mciModePlay) Done(mciSuccessful);
+    });
   } else if (status == QMediaPlayer::InvalidMedia) {
     error_ = 263;  // the device cannot play the file
-    if (playing_) {
-      playing_ = false;
-      if (Notify && Done) Done(mciFailure);
-    }
+    playing_ = false;
   }
 }
 
@@ -91,7 +94,6 @@ void MMControl::setCommand(const QString& command) {
       playing_ = false;
       player_->pause();
       player_->setPosition(0);
-      if (Notify && Done) Done(mciAborted);
     }
   } else if (c == u"prev") {
     if (player_) player_->setPosition(0);

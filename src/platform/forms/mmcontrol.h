@@ -36,6 +36,8 @@ class MMControl : public Control {
   // 0 when the last command worked, else a failure number.
   int Error() const { return error_; }
   bool hasVideo() const;
+  // With Notify on: raised once when a play reaches the end of the file (mciSuccessful),
+  // never for a stop, a close or a file that cannot be played.
   std::function<void(int notifyCode)> Done;
 
  private:

@@ -74,6 +74,23 @@ QString hostFolderOf(const QString& drivePath) {
   }
 }
 
+// The print dialog with the control's flags: the selection offered and chosen (1), no page
+// range (8). On return the selection flag tells whether the user printed the selection.
+bool printDialog(CommonDialog& dialog) {
+  Printer::proposePdfWhenNoPrinter();
+  QPrintDialog print(&Printer::qprinter(), QApplication::activeWindow());
+  if (!dialog.DialogTitle.isEmpty()) print.setWindowTitle(dialog.DialogTitle);
+  QAbstractPrintDialog::PrintDialogOptions options = print.options();
+  options.setFlag(QAbstractPrintDialog::PrintSelection, dialog.Flags & cdlPDSelection);
+  options.setFlag(QAbstractPrintDialog::PrintPageRange, !(dialog.Flags & cdlPDNoPageNums));
+  print.setOptions(options);
+  if (dialog.Flags & cdlPDSelection) print.setPrintRange(QAbstractPrintDialog::Selection);
+  if (print.exec() != QDialog::Accepted) return false;
+  dialog.Flags &= ~cdlPDSelection;
+  if (print.printRange() == QAbstractPrintDialog::Selection) dialog.Flags |= cdlPDSelection;
+  return true;
+}
+
 }  // namespace
 
 QStringList qtNameFilters(const QString& filter) {
@@ -118,11 +135,7 @@ std::optional<QString> QtPrompter::inputBox(const QString& prompt, const QString
 }
 
 bool QtPrompter::commonDialog(CommonDialog& dialog, DialogKind kind) {
-  if (kind == DialogKind::Printer) {
-    QPrintDialog print(&Printer::qprinter(), QApplication::activeWindow());
-    if (!dialog.DialogTitle.isEmpty()) print.setWindowTitle(dialog.DialogTitle);
-    return print.exec() == QDialog::Accepted;
-  }
+  if (kind == DialogKind::Printer) return printDialog(dialog);
   QFileDialog files(QApplication::activeWindow(), dialog.DialogTitle);
   files.setAcceptMode(kind == DialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   files.setFileMode(kind == DialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

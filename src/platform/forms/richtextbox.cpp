@@ -1,8 +1,12 @@
 #include "platform/forms/richtextbox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <memory>
 
@@ -35,9 +39,18 @@ void RichTextBox::create(Container& parent, double left, double top, double widt
   attach(parent, e, left, top, width, height, visible);
   // Takes no drops until a drop mode is set: the edit field would insert the dropped data.
   setOLEDropMode(vbOLEDropNone);
+  // The mouse lands on the edit field's viewport; the box reports it as its own, and shows
+  // no menu of the edit field's own on a right click (the form's MouseUp decides).
+  e->setContextMenuPolicy(Qt::PreventContextMenu);
+  watch(e->viewport());
   QObject::connect(e, &QTextEdit::textChanged, [this] {
     if (Change) Change();
   });
+}
+
+bool RichTextBox::filterEvent(QObject* watched, QEvent* event) {
+  if (widget_ && watched == editor()->viewport()) return Control::filterEvent(widget_, event);
+  return Control::filterEvent(watched, event);
 }
 
 QString RichTextBox::Text() const { return editor()->toPlainText(); }
@@ -86,6 +99,33 @@ void RichTextBox::SaveFile(const QString& path, int) const {
   QString text = Text();
   text.replace(u'\n', QStringLiteral("\r\n"));
   os::writeFileAtomic(path, os::encodeFileText(text));
+}
+
+void RichTextBox::SelPrint(QPrinter& printer) const {
+  const QTextCursor cursor = editor()->textCursor();
+  std::unique_ptr<QTextDocument> doc;
+  if (cursor.hasSelection()) {
+    doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(editor()->document()->defaultFont());
+    QTextCursor(doc.get()).insertFragment(cursor.selection());
+  } else {
+    doc.reset(editor()->document()->clone());
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) throw lang::Error(lang::errPrinter);
+  // Laid out at the printer's resolution, one page body after the other.
+  doc->documentLayout()->setPaintDevice(&printer);
+  const QSizeF body = printer.pageRect(QPrinter::DevicePixel).size();
+  doc->setPageSize(body);
+  const int pages = doc->pageCount();
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0 && !printer.newPage()) throw lang::Error(lang::errPrinter);
+    painter.save();
+    painter.translate(0, -i * body.height());
+    doc->drawContents(&painter, QRectF(QPointF(0, i * body.height()), body));
+    painter.restore();
+  }
+  if (!painter.end()) throw lang::Error(lang::errPrinter);
 }
 
 QString RichTextBox::SelText() const { return editor()->textCursor().selectedText(); }

@@ -7,6 +7,7 @@
 #include "platform/richtext/richtext.h"
 
 class QTextEdit;
+class QPrinter;
 
 namespace forms {
 
@@ -37,11 +38,18 @@ class RichTextBox : public Control {
   void setSelFontName(const QString& name) { format_.fontName = name; }
   const richtext::BaseFormat& selectionFormat() const { return format_; }
 
+  // Prints the selection, or the whole text when nothing is selected, to the printer as one
+  // job, without page numbers. Throws lang::Error 482 when the job fails.
+  void SelPrint(QPrinter& printer) const;
+
   QString SelText() const;
   int SelLength() const;
 
   std::function<void()> Change;
   QTextEdit* editor() const;
+
+ protected:
+  bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
   bool locked_ = false;

@@ -18,6 +18,7 @@ QString errorText(int number) {
     case errPathNotFound: return QStringLiteral("Path not found");
     case errInvalidProperty: return QStringLiteral("Invalid property value");
     case errInvalidPicture: return QStringLiteral("Invalid picture");
+    case errPrinter: return QStringLiteral("Printer error");
     case errDialogCancelled: return QStringLiteral("Cancel was selected.");
     default: return QStringLiteral("Application-defined or object-defined error");
   }

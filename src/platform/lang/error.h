@@ -21,6 +21,7 @@ enum ErrNumber : int {
   errPathNotFound = 76,
   errInvalidProperty = 380,
   errInvalidPicture = 481,
+  errPrinter = 482,
   errDialogCancelled = 32755,
 };
 

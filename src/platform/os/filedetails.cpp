@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 
 #include "platform/lang/error.h"
@@ -54,9 +55,15 @@ QString fileTypeName(const QString& drivePath) {
   // Matched by name first, as the desktop's file managers label files, and by content only
   // where the name says nothing (reading a special file's content could block).
   const QFileInfo info(host);
-  QMimeType type = info.isFile() ? db.mimeTypeForFile(info, QMimeDatabase::MatchDefault)
-                                 : db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-  return type.comment();
+  const QMimeType type = info.isFile() ? db.mimeTypeForFile(info, QMimeDatabase::MatchDefault)
+                                       : db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  // The interface is Japanese whatever the user's locale: the database's Japanese name is
+  // taken where it has one (the comment follows the default locale).
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  const QString name = type.comment().trimmed();
+  QLocale::setDefault(saved);
+  return name;
 }
 
 }  // namespace os

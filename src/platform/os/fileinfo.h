@@ -47,8 +47,8 @@ struct FileTimes {
 // Times of a file or folder (links followed). Throws 53/76 when missing.
 FileTimes fileTimes(const QString& drivePath);
 
-// The type name of a file or folder from the desktop's MIME database, in the user's
-// language where the database has it ("JPEG image"). Throws 53/76 when missing.
+// The type name of a file or folder from the desktop's MIME database, in Japanese where the
+// database has it ("JPEG 画像", "フォルダー"). Throws 53/76 when missing.
 QString fileTypeName(const QString& drivePath);
 
 // What a listing entry names: a link reports the kind of its target and sets `link`.

@@ -1,42 +1,42 @@
-// A small window that drags the files named on its command line as file URLs, as a file
-// manager does, once a mouse button is pressed on it; the end-to-end tests drive it with
-// real pointer events.
+// A small drag source for the end-to-end tests: a window that drags the files named on its
+// command line (as file URLs, as a file manager does) when the mouse is pressed in it.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
 
 namespace {
 
-class DragSource : public QWidget {
+class Source : public QWidget {
  public:
-  explicit DragSource(QStringList files) : files_(std::move(files)) {
-    setWindowTitle(QStringLiteral("quor-test-dragsource"));
-    resize(120, 80);
+  explicit Source(QList<QUrl> urls) : urls_(std::move(urls)) {
+    setWindowTitle(QStringLiteral("dragsource"));
+    resize(120, 120);
+    move(1100, 850);
   }
 
  protected:
   void mousePressEvent(QMouseEvent*) override {
-    auto* mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& f : files_) urls << QUrl::fromLocalFile(f);
-    mime->setUrls(urls);
     auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setUrls(urls_);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
   }
 
  private:
-  QStringList files_;
+  QList<QUrl> urls_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  DragSource source(app.arguments().mid(1));
-  source.move(1100, 900);
+  QList<QUrl> urls;
+  for (int i = 1; i < argc; ++i) urls << QUrl::fromLocalFile(QString::fromLocal8Bit(argv[i]));
+  Source source(urls);
   source.show();
   return app.exec();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/forms/drop.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/simplecontrols.h"
@@ -90,6 +91,8 @@ TEST(Drops, ReachTheFormSurfacePictureBoxAndStatusBarButNotOtherControls) {
   rt.create(form, 3000, 0, 1500, 1500);
   forms::PictureBox plain;  // a control without a drop mode
   plain.create(form, 0, 3000, 1500, 1000);
+  forms::Label label;  // windowless: a drop on it is the form's
+  label.create(form, 4500, 3000, 1200, 300, "label");
   form.Show();
   Recorder onForm, onMp, onStb, onRt;
   form.OLEDragDrop = onForm.handler();
@@ -117,11 +120,12 @@ TEST(Drops, ReachTheFormSurfacePictureBoxAndStatusBarButNotOtherControls) {
   // A drop that reaches the form over a control without a drop mode is refused.
   const QPoint overPlain = plain.widget()->geometry().center();
   EXPECT_FALSE(dropOn(client, *mime, overPlain));
+  EXPECT_TRUE(dropOn(client, *mime, label.widget()->geometry().center()));
 
   EXPECT_EQ(onMp.drops, 1);
   EXPECT_EQ(onStb.drops, 1);
   EXPECT_EQ(onRt.drops, 1);
-  EXPECT_EQ(onForm.drops, 1);
+  EXPECT_EQ(onForm.drops, 2);
   EXPECT_EQ(onMp.last.files(), QStringList({"c:\\a.jpg"}));
   EXPECT_EQ(onMp.shift, 1);
 

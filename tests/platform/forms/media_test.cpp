@@ -2,35 +2,13 @@
 
 #include <QFile>
 #include <QTest>
-#include <QtEndian>
 
 #include "platform/forms/form.h"
 #include "platform/forms/mmcontrol.h"
 #include "support/temp_drives.h"
+#include "support/wav_writer.h"
 
-namespace {
-
-// A short 8 kHz mono PCM tone.
-QByteArray wavBytes(int milliseconds) {
-  const int rate = 8000, samples = rate * milliseconds / 1000;
-  QByteArray data(samples, '\0');
-  for (int i = 0; i < samples; ++i) data[i] = static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40));
-  auto le32 = [](quint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  auto le16 = [](quint16 v) {
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  QByteArray out = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-                   le32(rate) + le32(rate) + le16(1) + le16(8) + "data" + le32(samples) + data;
-  return out;
-}
-
-}  // namespace
+using testing_support::wavBytes;
 
 // A media control on a form, with a tone file of the given length opened in it.
 class MediaTest : public ::testing::Test {
@@ -62,12 +40,21 @@ TEST_F(MediaTest, AShortWavPlaysToItsEndAndRaisesDone) {
   EXPECT_EQ(mmc_.Mode(), forms::mciModeNotOpen);
 }
 
-TEST_F(MediaTest, StopBeforeTheEndReportsAborted) {
+TEST_F(MediaTest, NeitherAStopNorABrokenFileCompletes) {
   open(3000);
   mmc_.setCommand("play");
   QTest::qWait(100);
   mmc_.setCommand("stop");
-  EXPECT_EQ(done_, std::vector<int>({forms::mciAborted}));
-  mmc_.setCommand("stop");  // not playing: nothing more
-  EXPECT_EQ(done_.size(), 1u);
+  EXPECT_EQ(mmc_.Mode(), forms::mciModeStop);
+  QTest::qWait(200);
+  EXPECT_TRUE(done_.empty());
+
+  drives_.write(u'c', "broken.wav", "RIFF but nothing playable");
+  mmc_.setCommand("close");
+  mmc_.setFileName("c:\\broken.wav");
+  mmc_.setCommand("open");
+  mmc_.setCommand("play");
+  QTest::qWait(1000);
+  EXPECT_TRUE(done_.empty());
+  EXPECT_NE(mmc_.Mode(), forms::mciModePlay);
 }

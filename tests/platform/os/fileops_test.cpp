@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
+#include <QLocale>
 
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
@@ -235,9 +235,10 @@ TEST(FileDetails, TimesAndTypeNames) {
   EXPECT_TRUE(t.created.isValid());
   EXPECT_EQ(errorOf([] { os::fileTimes("c:\\none"); }), 53);
 
-  const QMimeDatabase db;
-  EXPECT_EQ(os::fileTypeName("c:\\photo.jpg"), db.mimeTypeForName("image/jpeg").comment());
-  EXPECT_EQ(os::fileTypeName("c:\\folder"), db.mimeTypeForName("inode/directory").comment());
+  // By name, in Japanese whatever the locale.
+  EXPECT_EQ(os::fileTypeName("c:\\photo.jpg"), QStringLiteral("JPEG 画像"));
+  EXPECT_EQ(os::fileTypeName("c:\\folder"), QStringLiteral("フォルダー"));
+  EXPECT_EQ(QLocale().language(), QLocale::system().language());
 }
 
 TEST(DriveObject, SizesSerialAndTheRuntimesTypeNumbering) {
