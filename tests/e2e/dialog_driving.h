@@ -14,19 +14,9 @@
 
 namespace e2e {
 
-inline QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // A visible window whose caption is exactly `name`; empty when none shows within `ms`.
-inline QString waitForWindow(const QString& name, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString found = xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
-    if (!found.isEmpty()) return found.split(u'\n').first();
-    QThread::msleep(200);
-  }
-  return QString();
+inline QString waitForCaption(const QString& name, int ms = 5000) {
+  return waitForWindow("^" + name + "$", ms);
 }
 
 // True once no visible window has the caption `name`.

@@ -52,7 +52,7 @@ TEST_F(FavouritesAndAbout, FavouritesAreAddedReorderedCalledAndSaved) {
 
   // The list rows are 26 pixels high; the buttons stand in one row below it.
   quor_.key("F2");
-  const QString dialog = waitForWindow(kFavourites);
+  const QString dialog = waitForCaption(kFavourites);
   ASSERT_FALSE(dialog.isEmpty());
   clickIn(dialog, 100, 66);   // the second c:\b
   clickIn(dialog, 327, 236);  // 削除: c:\a is selected after it
@@ -65,8 +65,8 @@ TEST_F(FavouritesAndAbout, FavouritesAreAddedReorderedCalledAndSaved) {
 
   // Called up again and closed with Esc: it goes nowhere.
   quor_.key("F2");
-  ASSERT_FALSE(waitForWindow(kFavourites).isEmpty());
-  keysIn(waitForWindow(kFavourites), {"Escape"});
+  ASSERT_FALSE(waitForCaption(kFavourites).isEmpty());
+  keysIn(waitForCaption(kFavourites), {"Escape"});
   ASSERT_TRUE(waitForNoWindow(kFavourites));
   EXPECT_EQ(quor_.caption(), "Quor - c:\\a");
 
@@ -81,7 +81,7 @@ TEST_F(FavouritesAndAbout, AboutBoxOpensCentredOverTheMainWindowAndClosesByAClic
   for (bool withPicture : {true, false}) {
     if (!withPicture) QFile::remove(root_.path() + "/home/pd1/ti.tex");
     quor_.key("F6");
-    const QString about = waitForWindow("Quor");
+    const QString about = waitForCaption("Quor");
     ASSERT_FALSE(about.isEmpty());
     const QString geometry = xdotool({"getwindowgeometry", "--shell", about});
     // 6000 x 3555 twips centred on the 1280 x 1024 screen.

@@ -58,7 +58,7 @@ class FilterDialogs : public ::testing::Test {
 TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletesOne) {
   ASSERT_TRUE(start()) << quor_.output().toStdString();
   quor_.key("ctrl+a");
-  QString dialog = waitForWindow(kRegistration);
+  QString dialog = waitForCaption(kRegistration);
   ASSERT_FALSE(dialog.isEmpty());
   clickIn(dialog, 140, 16);  // the name
   typeIn(dialog, "Photos");
@@ -89,13 +89,13 @@ TEST_F(FilterDialogs, RegisteredFilterIsStoredInThreeCasesAndTheOrganiserDeletes
   // and the rest are written back as texts.
   ASSERT_TRUE(start()) << quor_.output().toStdString();
   quor_.key("ctrl+f");
-  dialog = waitForWindow(kOrganiser);
+  dialog = waitForCaption(kOrganiser);
   ASSERT_FALSE(dialog.isEmpty());
   clickIn(dialog, 365, 156);  // オールデリート
   clickIn(dialog, 365, 211);  // キャンセル
   ASSERT_TRUE(waitForNoWindow(kOrganiser));
   quor_.key("ctrl+f");
-  dialog = waitForWindow(kOrganiser);
+  dialog = waitForCaption(kOrganiser);
   ASSERT_FALSE(dialog.isEmpty());
   clickIn(dialog, 60, 24);    // "Two"
   clickIn(dialog, 270, 156);  // 削除

@@ -44,7 +44,7 @@ class OptionsDialog : public ::testing::Test {
   bool start() { return startSettled(quor_, root_.path()); }
   QString openOptions() {
     quor_.key("ctrl+o");
-    return waitForWindow("Quor-Option");
+    return waitForCaption("Quor-Option");
   }
   void click(const QString& w, QPoint p, int repeat = 1) { clickIn(w, p.x(), p.y(), 1, repeat); }
   // Replaces a combo box's text with real keys.
@@ -79,7 +79,7 @@ TEST_F(OptionsDialog, OkAppliesTheSettingsTheyAreSavedAndComeBack) {
   retype(dialog, kCombo1, "0.09");
   keysIn(dialog, {"Return"});
   ASSERT_TRUE(answerMessage());
-  EXPECT_FALSE(waitForWindow("Quor-Option", 500).isEmpty());
+  EXPECT_FALSE(waitForCaption("Quor-Option", 500).isEmpty());
   retype(dialog, kCombo1, "2");
   // Red and blue to 0: the swatch turns green.
   click(dialog, kTab[0]);
