@@ -31,16 +31,17 @@ QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name"
 TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   QTemporaryDir root;
   const QString home = root.path() + "/home";
-  e2e::writeFile(root.path() + "/c/spec/a.txt", "text");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(root.path() + "/c/spec/pipe").constData(), 0600), 0);
+  e2e::writeFile(root.path() + "/c/devices/a.txt", "text");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(root.path() + "/c/devices/pipe").constData(), 0600), 0);
   e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
   // The previous run left the all-files filter on with the FIFO selected.
-  e2e::writeFile(home + "/imvsys.ini",
-                 "LastPath=c:\\spec\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-                 "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
+  e2e::writeFile(
+      home + "/imvsys.ini",
+      "LastPath=c:\\devices\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
-  EXPECT_EQ(quor.caption(), "Quor - c:\\spec");
+  EXPECT_EQ(quor.caption(), "Quor - c:\\devices");
   QThread::msleep(1500);  // the restored file is previewed, then the folder's first one
 
   // A click on the FIFO's row of the file list: nothing is previewed; a click on the text
