@@ -15,19 +15,6 @@ namespace {
 using e2e::writeFile;
 using e2e::xdotool;
 
-// Pixels near the colour: a JPEG does not keep it exactly.
-int pixelsOf(const QImage& shot, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      const QRgb p = shot.pixel(x, y);
-      if (qAbs(qRed(p) - qRed(colour)) < 16 && qAbs(qGreen(p) - qGreen(colour)) < 16 &&
-          qAbs(qBlue(p) - qBlue(colour)) < 16)
-        ++n;
-    }
-  return n;
-}
-
 class DropsEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,11 +82,11 @@ class DropsEndToEnd : public ::testing::Test {
 TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   const QRgb magenta = qRgb(255, 0, 255);
   const QImage before = quor_.screenshot();
-  EXPECT_LT(pixelsOf(before, magenta), 100);
+  EXPECT_LT(e2e::pixelsOf(before, magenta, 16), 100);
 
   // On the text preview: nothing happens.
   dragOnto({path("c/pics/x.jpg")}, {300, 400});
-  EXPECT_LT(pixelsOf(quor_.screenshot(), magenta), 100);
+  EXPECT_LT(e2e::pixelsOf(quor_.screenshot(), magenta, 16), 100);
   EXPECT_EQ(quor_.caption(), "Quor - c:\\docs");
   EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Quor$"}).isEmpty());
 
@@ -107,7 +94,7 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   dragOnto({path("c/pics/x.jpg")}, statusBar());
   bool shown = false;
   for (int i = 0; i < 25 && !shown; ++i) {
-    shown = pixelsOf(quor_.screenshot(), magenta) > 10000;
+    shown = e2e::pixelsOf(quor_.screenshot(), magenta, 16) > 10000;
     if (!shown) QThread::msleep(200);
   }
   const QImage after = quor_.screenshot();
@@ -136,5 +123,5 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   xdotool({"windowfocus", "--sync", box});
   xdotool({"key", "Return"});
   QThread::msleep(800);
-  EXPECT_LT(pixelsOf(quor_.screenshot(), magenta), 100);  // the text file is shown now
+  EXPECT_LT(e2e::pixelsOf(quor_.screenshot(), magenta, 16), 100);  // the text file is shown now
 }

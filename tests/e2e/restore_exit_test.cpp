@@ -11,6 +11,8 @@
 
 namespace {
 
+using e2e::pixelsOf;
+using e2e::waitForPixels;
 using e2e::writeFile;
 
 QByteArray readFile(const QString& path) {
@@ -37,22 +39,6 @@ void prepare(const QString& root) {
             "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
             "Height=8400\r\nLastFileList=1\r\nLastFilter=1\r\n");
   writeFile(home + "/Viv011.vaf", "\"Texts\",\"*.txt\",1,");
-}
-
-int pixelsOf(const QImage& shot, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixel(x, y) == colour) ++n;
-  return n;
-}
-
-bool waitForPixels(const e2e::QuorSession& quor, QRgb colour, int ms) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (pixelsOf(quor.screenshot(), colour) > 4000) return true;
-    QThread::msleep(200);
-  }
-  return false;
 }
 
 QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }

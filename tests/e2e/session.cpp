@@ -109,6 +109,27 @@ QString waitForWindow(const QString& caption, int ms) {
   return QString();
 }
 
+int pixelsOf(const QImage& shot, QRgb colour, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (qAbs(qRed(p) - qRed(colour)) < tolerance &&
+          qAbs(qGreen(p) - qGreen(colour)) < tolerance &&
+          qAbs(qBlue(p) - qBlue(colour)) < tolerance)
+        ++n;
+    }
+  return n;
+}
+
+bool waitForPixels(const QuorSession& quor, QRgb colour, int ms) {
+  for (int waited = 0; waited < ms; waited += 200) {
+    if (pixelsOf(quor.screenshot(), colour) > 4000) return true;
+    pause(200);
+  }
+  return false;
+}
+
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}
 
 QuorSession::~QuorSession() { kill(); }

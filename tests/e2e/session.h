@@ -71,6 +71,12 @@ int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour);
 // of the window): bands of dark pixels in the tree's column.
 std::vector<int> treeRowCentres(const QImage& window);
 
+// Pixels of a screenshot within `tolerance` of the colour in every channel (1: exactly it; a
+// JPEG needs more, as it does not keep colours exactly).
+int pixelsOf(const QImage& shot, QRgb colour, int tolerance = 1);
+// True once the session's screenshot holds more than 4,000 pixels of the colour, within `ms`.
+bool waitForPixels(const QuorSession& quor, QRgb colour, int ms);
+
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+using e2e::pixelsOf;
+using e2e::waitForPixels;
 using e2e::writeFile;
 using e2e::xdotool;
 
@@ -39,22 +41,6 @@ void prepare(const QString& root) {
   const QString home = root + "/home";
   writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
   writeFile(home + "/imvsys.ini", "LastPath=c:\\\r\nLastFilter=0\r\n");
-}
-
-int pixelsOf(const QImage& shot, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixel(x, y) == colour) ++n;
-  return n;
-}
-
-bool waitForPixels(const e2e::QuorSession& quor, QRgb colour, int ms) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (pixelsOf(quor.screenshot(), colour) > 4000) return true;
-    QThread::msleep(200);
-  }
-  return false;
 }
 
 // A visible window whose caption is exactly `name`, waited for a few seconds.
