@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/lang/error.h"
@@ -84,6 +85,11 @@ double Val(const QString& text) {
 
 int64_t roundHalfEven(double value) {
   if (!std::isfinite(value)) return 0;
+  // Values beyond the 64-bit range (a settings file holding 4e30) saturate instead of
+  // overflowing the conversion.
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (value >= kTwoTo63) return std::numeric_limits<int64_t>::max();
+  if (value < -kTwoTo63) return std::numeric_limits<int64_t>::min();
   const double floorValue = std::floor(value);
   const double diff = value - floorValue;
   int64_t result = static_cast<int64_t>(floorValue);

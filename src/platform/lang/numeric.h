@@ -9,7 +9,8 @@ namespace lang {
 // reading stops at the first other character; 0 without digits.
 double Val(const QString& text);
 
-// Nearest whole number, an exact half to the even neighbour.
+// Nearest whole number, an exact half to the even neighbour; beyond the 64-bit range it
+// saturates.
 int64_t roundHalfEven(double value);
 // CInt: the nearest signed 16-bit whole number (halves to the even neighbour); error 6
 // (overflow) outside -32768 to 32767, and for values that are no number.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
@@ -32,6 +33,9 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   for (const Row& r : rows) EXPECT_EQ(roundHalfEven(r.in), r.out) << r.in;
   EXPECT_DOUBLE_EQ(roundHalfEven(2.675, 2), 2.68);
   EXPECT_DOUBLE_EQ(roundHalfEven(1.005, 2), 1.0);
+  EXPECT_EQ(roundHalfEven(4e30), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(roundHalfEven(-4e30), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(roundHalfEven(-9223372036854775808.0), std::numeric_limits<int64_t>::min());
 }
 
 TEST(NumberText, StrAndCStrForms) {
