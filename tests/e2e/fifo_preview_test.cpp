@@ -11,10 +11,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using e2e::readFile;
 
 // Dark pixels of the text preview's first line.
 int textPixels(const QImage& shot) {

@@ -15,10 +15,7 @@ using e2e::pixelsOf;
 using e2e::waitForPixels;
 using e2e::writeFile;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using e2e::readFile;
 
 void writePicture(const QString& path, QColor colour, const char* format) {
   QImage image(120, 80, QImage::Format_RGB32);

@@ -59,10 +59,7 @@ QImage grab(const QString& window, const QString& name) {
   return shot;
 }
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using e2e::readFile;
 
 // Points of the search tool at its design size (its layout places the bottom row).
 namespace search {

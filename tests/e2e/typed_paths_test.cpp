@@ -20,10 +20,7 @@ using e2e::waitForPixels;
 using e2e::writeFile;
 using e2e::xdotool;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using e2e::readFile;
 
 void writePicture(const QString& path, QColor colour) {
   QImage image(120, 80, QImage::Format_RGB32);

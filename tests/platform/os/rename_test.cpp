@@ -11,10 +11,7 @@
 using testing_support::TempDrives;
 
 namespace {
-QByteArray contents(const TempDrives& d, const QString& rel) {
-  QFile f(d.host(u'c', rel));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+QByteArray contents(const TempDrives& d, const QString& rel) { return d.read(u'c', rel); }
 }  // namespace
 
 TEST(Name, NeverReplacesAFileOfTheSameNameInAnyCase) {
