@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   forms::installFontSubstitutes();
   forms::installJapaneseTranslations();
   os::setCommandArguments(QApplication::arguments().mid(1));
+  quor::readAheadStartFolder();
   quor::AppContext context;
   context.start();
   return app.exec();

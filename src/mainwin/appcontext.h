@@ -8,6 +8,10 @@ namespace quor {
 
 class Form1;
 
+// Starts reading the folder the start-up will show (the command line's, else the saved one)
+// while the main window is being built.
+void readAheadStartFolder();
+
 class AppContext {
  public:
   AppContext();

@@ -14,6 +14,7 @@
 #include "platform/os/commandline.h"
 #include "platform/os/fileinfo.h"
 #include "platform/os/listingcache.h"
+#include "platform/os/paths.h"
 
 namespace quor {
 
@@ -37,7 +38,27 @@ bool namesSomething(const QString& path) {
   }
 }
 
+// The folder the start-up is going to show: the command line's (a folder, or a file's folder),
+// else the saved one.
+QString startFolder() {
+  const QString command = os::Command();
+  if (!command.isEmpty() && namesSomething(command)) {
+    if (os::getAttr(command) & os::attrDirectory) return command;
+    return command.left(command.size() - Form1::PathTail(command).size());
+  }
+  const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
+  if (!lines) return {};
+  return parseSettings(*lines).LastPath.value_or(QString());
+}
+
 }  // namespace
+
+void readAheadStartFolder() {
+  lang::skipOnFailure([] {
+    const QString folder = startFolder();
+    if (!folder.isEmpty()) os::readFolderAhead(os::toHostPath(folder));
+  });
+}
 
 void Form1::OpenF() {
   const os::ListingScope oneReading;

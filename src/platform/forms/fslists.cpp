@@ -147,9 +147,11 @@ void DirListBox::fill() {
   }
   try {
     // The folder list shows plain folders, neither hidden nor system ones.
-    for (const os::DirEntry& e :
-         os::Dir(os::joinPath(path_, QStringLiteral("*")), os::attrDirectory))
-      if (e.attributes & os::attrDirectory) subfolders_ << os::joinPath(path_, e.name);
+    os::forEachDirEntry(os::joinPath(path_, QStringLiteral("*")), os::attrDirectory,
+                        [&](const os::DirEntry& e) {
+                          if (e.attributes & os::attrDirectory)
+                            subfolders_ << os::joinPath(path_, e.name);
+                        });
   } catch (const lang::Error&) {
   }
   listIndex_ = -1;
@@ -226,7 +228,9 @@ void FileListBox::fill() {
   if (!path_.isEmpty()) {
     try {
       const QStringList patterns = os::splitPatterns(pattern_);
-      for (const os::DirEntry& e : os::listHostFolder(os::toHostPath(path_)))
+      const auto listing = os::hostListing(os::toHostPath(path_));
+      files.reserve(static_cast<qsizetype>(listing->size()));
+      for (const os::DirEntry& e : *listing)
         if (accepts(e) && os::matchAnyPattern(patterns, e.name)) files << e.name;
     } catch (const lang::Error&) {
     }

@@ -229,10 +229,19 @@ QDateTime fileDateTime(const QString& drivePath) {
   return info.lastModified();
 }
 
-std::vector<DirEntry> listHostFolder(const QString& hostFolder) {
+std::shared_ptr<const std::vector<DirEntry>> hostListing(const QString& hostFolder) {
   struct stat st;
-  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return std::make_shared<const std::vector<DirEntry>>();
   return listings().entries(hostFolder, st, readHostFolder);
+}
+
+std::vector<DirEntry> listHostFolder(const QString& hostFolder) { return *hostListing(hostFolder); }
+
+void readFolderAhead(const QString& hostFolder) {
+  struct stat st;
+  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  listings().readAhead(hostFolder, st, readHostFolder);
 }
 
 void forgetListing(const QString& hostFolder) { listings().forget(hostFolder); }
@@ -241,7 +250,8 @@ void forgetListings() { listings().clear(); }
 
 uint64_t folderReadings() { return listings().readings(); }
 
-std::vector<DirEntry> Dir(const QString& spec, int attributes) {
+void forEachDirEntry(const QString& spec, int attributes,
+                     const std::function<void(const DirEntry&)>& visit) {
   QString folder = spec;
   folder.replace(u'/', u'\\');
   QString pattern;
@@ -253,17 +263,22 @@ std::vector<DirEntry> Dir(const QString& spec, int attributes) {
   folder = folder.left(cut + 1);
   const QString host = toHostPath(folder);
   if (pattern.isEmpty()) pattern = QStringLiteral("*");
-  std::vector<DirEntry> out;
   const bool wild = pattern.contains(u'*') || pattern.contains(u'?');
-  for (const DirEntry& entry : listHostFolder(host)) {
+  const auto listing = hostListing(host);
+  for (const DirEntry& entry : *listing) {
     const bool matches = wild ? matchWildcard(pattern, entry.name)
                               : entry.name.compare(pattern, Qt::CaseInsensitive) == 0;
     if (!matches) continue;
     const int demanded = entry.attributes & (attrHidden | attrSystem | attrDirectory);
     if ((demanded & ~attributes) != 0) continue;
-    out.push_back(entry);
+    visit(entry);
     if (!wild) break;
   }
+}
+
+std::vector<DirEntry> Dir(const QString& spec, int attributes) {
+  std::vector<DirEntry> out;
+  forEachDirEntry(spec, attributes, [&](const DirEntry& entry) { out.push_back(entry); });
   return out;
 }
 
@@ -304,10 +319,28 @@ bool hostHasSubfolder(const QString& host, int attributes) {
   return found;
 }
 
+namespace {
+
+// A reading held in the scope answers as a probe would: a folder, links followed, whose hidden
+// and system marks the attributes admit.
+bool holdsSubfolder(const std::vector<DirEntry>& entries, int attributes) {
+  return std::any_of(entries.begin(), entries.end(), [&](const DirEntry& e) {
+    return e.kind == EntryKind::folder &&
+           ((e.attributes & (attrHidden | attrSystem)) & ~attributes) == 0;
+  });
+}
+
+}  // namespace
+
 std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes) {
+  // 0 not yet known, 1 none, 2 some: folders read in this scope answer from their reading.
   std::vector<char> found(static_cast<size_t>(hostFolders.size()), 0);
+  for (qsizetype i = 0; i < hostFolders.size(); ++i)
+    if (const auto held = listings().held(hostFolders[i]))
+      found[i] = holdsSubfolder(*held, attributes) ? 2 : 1;
   auto probeRange = [&](qsizetype from, qsizetype to) {
-    for (qsizetype i = from; i < to; ++i) found[i] = hostHasSubfolder(hostFolders[i], attributes);
+    for (qsizetype i = from; i < to; ++i)
+      if (!found[i]) found[i] = hostHasSubfolder(hostFolders[i], attributes) ? 2 : 1;
   };
   constexpr qsizetype kPerThread = 500, kThreads = 4;
   const qsizetype threads = std::clamp<qsizetype>(hostFolders.size() / kPerThread, 1, kThreads);
@@ -317,7 +350,10 @@ std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attribu
     helpers.emplace_back(probeRange, t * chunk, std::min(hostFolders.size(), (t + 1) * chunk));
   probeRange(0, std::min(hostFolders.size(), chunk));
   for (std::thread& h : helpers) h.join();
-  return std::vector<bool>(found.begin(), found.end());
+  std::vector<bool> answers;
+  answers.reserve(found.size());
+  for (char f : found) answers.push_back(f == 2);
+  return answers;
 }
 
 }  // namespace os

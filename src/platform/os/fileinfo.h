@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,6 +82,11 @@ std::optional<EntryKind> hostEntryKind(const QString& hostPath);
 // scope serves while the folder has not changed on disk (entries added, removed or renamed):
 // its sizes and attributes are then those of the reading until it is forgotten.
 std::vector<DirEntry> listHostFolder(const QString& hostFolder);
+// The same reading, shared rather than copied.
+std::shared_ptr<const std::vector<DirEntry>> hostListing(const QString& hostFolder);
+// Starts reading a host folder on a helper thread, for the first listing of it in a scope
+// (listingcache.h); nothing when it is no folder.
+void readFolderAhead(const QString& hostFolder);
 // Drops the kept reading of one host folder, or of every folder (a refresh by the user).
 void forgetListing(const QString& hostFolder);
 void forgetListings();
@@ -91,6 +98,9 @@ uint64_t folderReadings();
 // folder attributes are among `attributes`. `spec` is a folder path followed by the pattern,
 // as in "c:\dir\*.*". Throws when the folder's drive is missing or not ready.
 std::vector<DirEntry> Dir(const QString& spec, int attributes);
+// The same entries, handed one by one to `visit` instead of copied into a list.
+void forEachDirEntry(const QString& spec, int attributes,
+                     const std::function<void(const DirEntry&)>& visit);
 
 }  // namespace os
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <system_error>
 
 namespace os {
 
@@ -49,53 +50,106 @@ ListingCache& listings() {
   return cache;
 }
 
-bool ListingCache::sameStamp(const Kept& kept, const struct stat& folder) const {
-  return kept.dev == folder.st_dev && kept.ino == folder.st_ino &&
-         sameTime(kept.mtime, folder.st_mtim) && sameTime(kept.ctime, folder.st_ctim);
+ListingCache::Stamp ListingCache::Stamp::of(const struct stat& folder) {
+  return {folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim};
 }
 
-std::vector<DirEntry> ListingCache::entries(const QString& hostFolder, const struct stat& folder,
+bool ListingCache::Stamp::operator==(const Stamp& other) const {
+  return sameFolder(other) && sameTime(mtime, other.mtime) && sameTime(ctime, other.ctime);
+}
+
+ListingCache::Listing ListingCache::entries(const QString& hostFolder, const struct stat& folder,
                                             Reader read) {
   // Outside a scope (walks, copies, sizes) the disk is read every time.
   for (auto& [path, kept] : kept_) {
     if (scopes_ == 0) break;
     if (path != hostFolder) continue;
-    if (sameStamp(kept, folder)) {
+    if (kept.stamp == Stamp::of(folder)) {
       kept.lastUse = ++clock_;
       return kept.entries;
     }
     break;
   }
   timespec readAt;
-  clock_gettime(CLOCK_REALTIME, &readAt);
-  std::vector<DirEntry> fresh = read(hostFolder);
-  ++readings_;
+  Listing fresh;
+  if (auto early = takeAhead(folder, readAt)) {
+    fresh = std::make_shared<const std::vector<DirEntry>>(std::move(*early));
+  } else {
+    clock_gettime(CLOCK_REALTIME, &readAt);
+    fresh = std::make_shared<const std::vector<DirEntry>>(read(hostFolder));
+    ++readings_;
+  }
   const bool settled = settledBefore(folder, readAt) && keepsFineFolderTimes(hostFolder);
   if (settled || scopes_ > 0)
     keep(hostFolder, folder, settled, fresh);
   else
-    forget(hostFolder);
+    dropKept(hostFolder);
   return fresh;
 }
 
+ListingCache::Listing ListingCache::held(const QString& hostFolder) {
+  if (scopes_ == 0) return nullptr;
+  for (auto& [path, kept] : kept_) {
+    if (path != hostFolder) continue;
+    struct stat folder;
+    if (stat(QFile::encodeName(hostFolder).constData(), &folder) != 0) return nullptr;
+    return kept.stamp == Stamp::of(folder) ? kept.entries : nullptr;
+  }
+  return nullptr;
+}
+
+void ListingCache::readAhead(const QString& hostFolder, const struct stat& folder, Reader read) {
+  if (!keepsFineFolderTimes(hostFolder)) return;
+  ahead_.reset();
+  timespec readAt;
+  clock_gettime(CLOCK_REALTIME, &readAt);
+  try {
+    ahead_ = Ahead{Stamp::of(folder), readAt, std::async(std::launch::async, read, hostFolder)};
+    ++readings_;
+  } catch (const std::system_error&) {
+    // No thread to spare: the folder is read when it is listed.
+  }
+}
+
+std::optional<std::vector<DirEntry>> ListingCache::takeAhead(const struct stat& folder,
+                                                             timespec& readAt) {
+  const Stamp now = Stamp::of(folder);
+  if (scopes_ == 0 || !ahead_ || !ahead_->stamp.sameFolder(now)) return std::nullopt;
+  Ahead ahead = std::move(*ahead_);
+  ahead_.reset();
+  std::vector<DirEntry> entries = ahead.entries.get();
+  if (!(ahead.stamp == now)) return std::nullopt;
+  readAt = ahead.readAt;
+  return entries;
+}
+
 void ListingCache::keep(const QString& hostFolder, const struct stat& folder, bool settled,
-                        std::vector<DirEntry> entries) {
-  forget(hostFolder);
+                        Listing entries) {
+  dropKept(hostFolder);
   if (kept_.size() >= kKeptFolders) {
     auto oldest = std::min_element(kept_.begin(), kept_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUse < b.second.lastUse;
     });
     kept_.erase(oldest);
   }
-  kept_.push_back({hostFolder, Kept{folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim,
-                                    ++clock_, settled, std::move(entries)}});
+  kept_.push_back({hostFolder, Kept{Stamp::of(folder), ++clock_, settled, std::move(entries)}});
 }
 
-void ListingCache::forget(const QString& hostFolder) {
+void ListingCache::dropKept(const QString& hostFolder) {
   std::erase_if(kept_, [&](const auto& k) { return k.first == hostFolder; });
 }
 
-void ListingCache::clear() { kept_.clear(); }
+void ListingCache::forget(const QString& hostFolder) {
+  dropKept(hostFolder);
+  // A reading ahead is known by its folder's identity, not by a name: any forgetting (an
+  // attribute set, a refresh) drops it.
+  ahead_.reset();
+}
+
+void ListingCache::clear() {
+  kept_.clear();
+  ahead_.reset();
+}
 
 void ListingCache::leaveScope() {
   if (--scopes_ > 0) return;

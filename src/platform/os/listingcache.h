@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/os/fileinfo.h"
@@ -14,9 +17,18 @@ namespace os {
 class ListingCache {
  public:
   using Reader = std::vector<DirEntry> (*)(const QString& hostFolder);
+  using Listing = std::shared_ptr<const std::vector<DirEntry>>;
   // The folder's entries: the kept reading while the folder's stamp (`folder`, its stat taken
   // just now) is the one it had when read, else a new reading through `read`.
-  std::vector<DirEntry> entries(const QString& hostFolder, const struct stat& folder, Reader read);
+  Listing entries(const QString& hostFolder, const struct stat& folder, Reader read);
+  // The reading this scope already holds of the folder, while the folder is unchanged on
+  // disk; nothing outside every scope or when there is none.
+  Listing held(const QString& hostFolder);
+  // Starts a reading of the folder on a helper thread, for a folder about to be shown (the
+  // start-up's). The first listing of that folder in a scope takes it while the folder is still
+  // as it was when the reading began; a folder changed since then is read again. Only folders
+  // on file systems with fine folder times are read ahead.
+  void readAhead(const QString& hostFolder, const struct stat& folder, Reader read);
   void forget(const QString& hostFolder);
   void clear();
   uint64_t readings() const { return readings_; }
@@ -24,18 +36,31 @@ class ListingCache {
   void leaveScope();
 
  private:
-  struct Kept {
+  // What tells one state of a folder on disk from another.
+  struct Stamp {
     dev_t dev;
     ino_t ino;
     timespec mtime, ctime;
+    static Stamp of(const struct stat& folder);
+    bool sameFolder(const Stamp& other) const { return dev == other.dev && ino == other.ino; }
+    bool operator==(const Stamp& other) const;
+  };
+  struct Kept {
+    Stamp stamp;
     uint64_t lastUse;
     bool settled;  // kept beyond the scope it was read in
-    std::vector<DirEntry> entries;
+    Listing entries;
   };
-  bool sameStamp(const Kept& kept, const struct stat& folder) const;
-  void keep(const QString& hostFolder, const struct stat& folder, bool settled,
-            std::vector<DirEntry> entries);
+  struct Ahead {
+    Stamp stamp;
+    timespec readAt;
+    std::future<std::vector<DirEntry>> entries;
+  };
+  std::optional<std::vector<DirEntry>> takeAhead(const struct stat& folder, timespec& readAt);
+  void keep(const QString& hostFolder, const struct stat& folder, bool settled, Listing entries);
+  void dropKept(const QString& hostFolder);
   std::vector<std::pair<QString, Kept>> kept_;  // a handful of folders, the latest used last
+  std::optional<Ahead> ahead_;
   uint64_t clock_ = 0, readings_ = 0;
   int scopes_ = 0;
 };

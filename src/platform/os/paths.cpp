@@ -27,7 +27,8 @@ QString resolveName(const QString& hostFolder, const QString& name) {
   if (name == u"." || name == u"..") return name;
   const QString exact = hostFolder == u"/" ? u'/' + name : hostFolder + u'/' + name;
   if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink()) return name;
-  for (const DirEntry& entry : listHostFolder(hostFolder))
+  const auto listing = hostListing(hostFolder);
+  for (const DirEntry& entry : *listing)
     if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return entry.name;
   return name;
 }

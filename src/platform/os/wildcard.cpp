@@ -4,11 +4,22 @@ namespace os {
 
 namespace {
 
+// Letters compare without case; plain ASCII, most names, needs no table look-up.
+bool sameLetter(QChar a, QChar b) {
+  const char16_t x = a.unicode(), y = b.unicode();
+  if (x == y) return true;
+  if (x < 0x80 && y < 0x80) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return lower(x) == lower(y);
+  }
+  return a.toCaseFolded() == b.toCaseFolded();
+}
+
 bool matchFrom(const QString& p, int pi, const QString& n, int ni) {
   // Iterative matcher with one back-tracking point per "*".
   int starP = -1, starN = 0;
   while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == u'?' || p[pi].toCaseFolded() == n[ni].toCaseFolded())) {
+    if (pi < p.size() && (p[pi] == u'?' || sameLetter(p[pi], n[ni]))) {
       ++pi;
       ++ni;
     } else if (pi < p.size() && p[pi] == u'*') {

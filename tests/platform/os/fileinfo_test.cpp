@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -82,10 +83,22 @@ TEST(Wildcards, MatchWithoutCase) {
     const char* name;
     bool match;
   } rows[] = {
-      {"*.*", "noext", true},   {"*.*", "a.b.c", true},       {"*.", "noext", true},
-      {"*.", "a.txt", false},   {"*.JPG", "x.jpg", true},     {"*.jpg", "x.jpeg", false},
-      {"?.txt", "a.txt", true}, {"?.txt", "ab.txt", false},   {"a*b*c", "aXbYc", true},
-      {"a*b*c", "aXbY", false}, {"*.spi", "IFpng.SPI", true},
+      {"*.*", "noext", true},
+      {"*.*", "a.b.c", true},
+      {"*.", "noext", true},
+      {"*.", "a.txt", false},
+      {"*.JPG", "x.jpg", true},
+      {"*.jpg", "x.jpeg", false},
+      {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},
+      {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false},
+      {"*.spi", "IFpng.SPI", true},
+      // Only letters fold: "@" and "`" lie 32 apart like "A" and "a" but are not one letter.
+      {"@.txt", "`.txt", false},
+      {"[*", "{x", false},
+      {"*.ÄBC", "x.äbc", true},
+      {"*.ＪＰＧ", "x.ｊｐｇ", true},
   };
   for (const Row& r : rows)
     EXPECT_EQ(os::matchWildcard(r.pattern, r.name), r.match) << r.pattern << " " << r.name;
@@ -149,4 +162,74 @@ TEST(Listing, OneReadingServesUntilTheFolderChanges) {
   os::forgetListings();
   listInScope();
   EXPECT_EQ(os::folderReadings(), before + 8);
+}
+
+TEST(Listing, AReadingAheadServesTheFirstScopeWhileTheFolderIsUnchanged) {
+  TempDrives drives;
+  drives.write(u'c', "pics/a.jpg");
+  const QString folder = drives.host(u'c', "pics");
+  settle(folder);
+  auto listInScope = [&] {
+    const os::ListingScope scope;
+    return names(os::listHostFolder(folder));
+  };
+
+  uint64_t before = os::folderReadings();
+  os::readFolderAhead(folder);
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 1);
+
+  // A change after the reading began is seen: the folder is read again.
+  before = os::folderReadings();
+  os::readFolderAhead(folder);
+  drives.write(u'c', "pics/b.jpg");
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 2);
+
+  // An attribute set through the program drops it too.
+  settle(folder);
+  os::readFolderAhead(folder);
+  os::setAttr("c:\\pics\\a.jpg", os::attrHidden);
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::listHostFolder(folder).front().attributes, os::attrHidden);
+  }
+
+  // Outside a scope the disk is read as ever; the reading ahead waits for the scope.
+  settle(folder);
+  os::readFolderAhead(folder);
+  before = os::folderReadings();
+  EXPECT_EQ(names(os::listHostFolder(folder)), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(listInScope(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(os::folderReadings(), before + 1);
+}
+
+TEST(Listing, SubfolderProbesAgreeWithAReadingTheScopeHolds) {
+  TempDrives drives;
+  drives.mkdir(u'c', "withsub/inner");
+  drives.mkdir(u'c', "withlink/target");
+  drives.mkdir(u'c', "withhidden/.dot");
+  drives.write(u'c', "plain/file.txt");
+  const QString withLink = drives.host(u'c', "withlink");
+  ASSERT_EQ(symlink("target", QFile::encodeName(withLink + "/link").constData()), 0);
+  ASSERT_EQ(rename(QFile::encodeName(withLink + "/target").constData(),
+                   QFile::encodeName(drives.host(u'c', "elsewhere")).constData()),
+            0);  // the link now dangles: it is no folder
+  const QStringList hosts = {drives.host(u'c', "withsub"), withLink,
+                             drives.host(u'c', "withhidden"), drives.host(u'c', "plain")};
+  for (const int attributes : {int(os::attrDirectory), os::attrDirectory | os::attrHidden}) {
+    const std::vector<bool> probed = os::hostHaveSubfolders(hosts, attributes);
+    const os::ListingScope scope;
+    for (const QString& host : hosts) os::listHostFolder(host);
+    EXPECT_EQ(os::hostHaveSubfolders(hosts, attributes), probed) << attributes;
+  }
+  EXPECT_EQ(os::hostHaveSubfolders(hosts, os::attrDirectory),
+            std::vector<bool>({true, false, false, false}));
+
+  // A folder changed since the scope read it is probed on disk.
+  settle(hosts[0]);
+  const os::ListingScope scope;
+  os::listHostFolder(hosts[0]);
+  ASSERT_EQ(rmdir(QFile::encodeName(hosts[0] + "/inner").constData()), 0);
+  EXPECT_EQ(os::hostHaveSubfolders({hosts[0]}, os::attrDirectory), std::vector<bool>({false}));
 }
