@@ -12,7 +12,11 @@ namespace forms {
 // of it and the program goes on with the next event.
 class Application : public QApplication {
  public:
-  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  // Menus stay in their windows: a desktop's global menu would take them out of the form they
+  // were designed for, and asking the session bus for one costs every start a wait.
+  Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
+  }
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
