@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
+  os::setCommandArguments(os::argumentsOf(argc, argv));
+  quor::readAheadCommandFolder();
   forms::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);

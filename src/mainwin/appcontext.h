@@ -8,8 +8,10 @@ namespace quor {
 
 class Form1;
 
-// Starts reading the folder the start-up will show (the command line's, else the saved one)
-// while the main window is being built.
+// Start reading the folder the start-up will show while the main window is being built: the
+// one the command line names (which needs no application object yet), or that one else the
+// saved one. A folder already being read is not read again.
+void readAheadCommandFolder();
 void readAheadStartFolder();
 
 class AppContext {

@@ -38,26 +38,34 @@ bool namesSomething(const QString& path) {
   }
 }
 
-// The folder the start-up is going to show: the command line's (a folder, or a file's folder),
-// else the saved one.
-QString startFolder() {
+// The folder a command line names: the folder itself, or a file's folder; empty for none.
+QString commandFolder() {
   const QString command = os::Command();
-  if (!command.isEmpty() && namesSomething(command)) {
-    if (os::getAttr(command) & os::attrDirectory) return command;
-    return command.left(command.size() - Form1::PathTail(command).size());
-  }
+  if (command.isEmpty() || !namesSomething(command)) return {};
+  if (os::getAttr(command) & os::attrDirectory) return command;
+  return command.left(command.size() - Form1::PathTail(command).size());
+}
+
+// The folder the start-up is going to show: the command line's, else the saved one.
+QString startFolder() {
+  if (QString folder = commandFolder(); !folder.isEmpty()) return folder;
   const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
   if (!lines) return {};
   return parseSettings(*lines).LastPath.value_or(QString());
 }
 
+void readAheadFolder(const QString& folder) {
+  if (!folder.isEmpty()) os::readFolderAhead(os::toHostPath(folder));
+}
+
 }  // namespace
 
+void readAheadCommandFolder() {
+  lang::skipOnFailure([] { readAheadFolder(commandFolder()); });
+}
+
 void readAheadStartFolder() {
-  lang::skipOnFailure([] {
-    const QString folder = startFolder();
-    if (!folder.isEmpty()) os::readFolderAhead(os::toHostPath(folder));
-  });
+  lang::skipOnFailure([] { readAheadFolder(startFolder()); });
 }
 
 void Form1::OpenF() {

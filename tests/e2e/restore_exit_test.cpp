@@ -90,3 +90,24 @@ TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
             "\"Texts\",\"*.txt\",1," + QByteArray(2997, ','));
   EXPECT_EQ(readFile(root.path() + "/config/Quor/registry.ini"), "[Quor\\Task]\nTask=0\n");
 }
+
+// A file named on the command line is shown from its folder, a large one whose reading starts
+// before the window exists; the saved folder is not where the program lands.
+TEST(EndToEnd, AFileNamedOnTheCommandLineIsShownInItsLargeFolder) {
+  QTemporaryDir root;
+  prepare(root.path());
+  const QString many = root.path() + "/c/many";
+  QImage grey(8, 8, QImage::Format_RGB32);
+  grey.fill(Qt::gray);
+  QDir().mkpath(many);
+  grey.save(many + "/p0000.bmp", "BMP");
+  const QByteArray small = readFile(many + "/p0000.bmp");
+  for (int i = 1; i < 4000; ++i)
+    writeFile(many + QStringLiteral("/p%1.bmp").arg(i, 4, 10, QLatin1Char('0')), small);
+  writePicture(many + "/p2500.bmp", Qt::red, "BMP");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c", {many + "/p2500.bmp"}))
+      << quor.output().toStdString();
+  EXPECT_EQ(quor.caption(), "Quor - c:\\many");
+  EXPECT_TRUE(waitForPixels(quor, qRgb(255, 0, 0), 2000));
+}

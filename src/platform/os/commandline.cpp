@@ -23,6 +23,12 @@ QString translated(const QString& argument) {
 
 void setCommandArguments(const QStringList& arguments) { storedArguments() = arguments; }
 
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList out;
+  for (int i = 1; i < argc; ++i) out << QString::fromLocal8Bit(argv[i]);
+  return out;
+}
+
 QString Command() {
   QStringList parts;
   for (const QString& argument : storedArguments()) parts << translated(argument);

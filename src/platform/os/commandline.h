@@ -5,8 +5,12 @@
 
 namespace os {
 
-// Keeps the process's arguments (without the program's name); main sets them once.
+// Keeps the process's arguments (without the program's name); main sets them once the
+// application object has taken its own options out.
 void setCommandArguments(const QStringList& arguments);
+// The arguments after the program's name as the process received them, before the
+// application object exists.
+QStringList argumentsOf(int argc, char** argv);
 
 // The arguments joined by one blank. An argument that is an absolute host path becomes its
 // drive path first; the tray switch "/T" stays as it is.

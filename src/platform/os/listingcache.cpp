@@ -100,6 +100,7 @@ ListingCache::Listing ListingCache::held(const QString& hostFolder) {
 
 void ListingCache::readAhead(const QString& hostFolder, const struct stat& folder, Reader read) {
   if (!keepsFineFolderTimes(hostFolder)) return;
+  if (ahead_ && ahead_->stamp == Stamp::of(folder)) return;  // already being read
   ahead_.reset();
   timespec readAt;
   clock_gettime(CLOCK_REALTIME, &readAt);

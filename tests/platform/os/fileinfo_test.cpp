@@ -176,6 +176,7 @@ TEST(Listing, AReadingAheadServesTheFirstScopeWhileTheFolderIsUnchanged) {
 
   uint64_t before = os::folderReadings();
   os::readFolderAhead(folder);
+  os::readFolderAhead(folder);  // already being read
   EXPECT_EQ(listInScope(), QStringList({"a.jpg"}));
   EXPECT_EQ(os::folderReadings(), before + 1);
 
