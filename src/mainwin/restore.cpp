@@ -54,8 +54,18 @@ QString startFolder() {
   return parseSettings(*lines).LastPath.value_or(QString());
 }
 
+// Reads the folder ahead, and probes the subfolders of the folders above it, which the tree
+// opens on its way down to it.
 void readAheadFolder(const QString& folder) {
-  if (!folder.isEmpty()) os::readFolderAhead(os::toHostPath(folder));
+  if (folder.isEmpty()) return;
+  const QString path = os::normalizeDrivePath(folder);
+  os::readFolderAhead(os::toHostPath(path));
+  QStringList above;
+  for (QString p = os::parentPath(path); !p.isEmpty(); p = os::parentPath(p)) {
+    above.prepend(os::toHostPath(p));
+    if (os::parentPath(p) == p) break;
+  }
+  os::probeSubfoldersAhead(above);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <future>
+#include <system_error>
 #include <thread>
 
 #include "platform/lang/error.h"
@@ -244,9 +247,6 @@ void readFolderAhead(const QString& hostFolder) {
   listings().readAhead(hostFolder, st, readHostFolder);
 }
 
-void forgetListing(const QString& hostFolder) { listings().forget(hostFolder); }
-
-void forgetListings() { listings().clear(); }
 
 uint64_t folderReadings() { return listings().readings(); }
 
@@ -294,12 +294,16 @@ bool hasSubfolder(const QString& drivePath, int attributes) {
   }
 }
 
-bool hostHasSubfolder(const QString& host, int attributes) {
+namespace {
+
+// Calls `seen` with the name and attributes of each subfolder of a host folder (links
+// followed) until it answers true.
+void visitSubfolders(const QString& host,
+                     const std::function<bool(const QString& name, int attributes)>& seen) {
   const QByteArray folder = QFile::encodeName(host);
   DIR* dir = opendir(folder.constData());
-  if (!dir) return false;
+  if (!dir) return;
   const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
-  bool found = false;
   while (const dirent* d = readdir(dir)) {
     // The entry's kind from the listing spares a stat of every file; links and file systems
     // that do not tell are looked at.
@@ -310,16 +314,25 @@ bool hostHasSubfolder(const QString& host, int attributes) {
     if (name.contains(u'\\')) continue;
     struct stat st;
     if (fstatat(dirfd(dir), raw, &st, 0) != 0 || !S_ISDIR(st.st_mode)) continue;
-    const int attr = attributesOf(prefix + raw, name, st);
-    if ((attr & (attrHidden | attrSystem)) & ~attributes) continue;
-    found = true;
-    break;
+    if (seen(name, attributesOf(prefix + raw, name, st))) break;
   }
   closedir(dir);
-  return found;
 }
 
-namespace {
+// The hidden and system marks of the subfolders a probe met, one bit per combination; a
+// probe stops at the first plain folder, which every listing admits.
+int markBit(int attributes) {
+  return 1 << (((attributes & attrHidden) ? 1 : 0) | ((attributes & attrSystem) ? 2 : 0));
+}
+
+int subfolderMarks(const QString& host) {
+  int marks = 0;
+  visitSubfolders(host, [&](const QString&, int attributes) {
+    marks |= markBit(attributes);
+    return (marks & 1) != 0;
+  });
+  return marks;
+}
 
 // A reading held in the scope answers as a probe would: a folder, links followed, whose hidden
 // and system marks the attributes admit.
@@ -330,7 +343,114 @@ bool holdsSubfolder(const std::vector<DirEntry>& entries, int attributes) {
   });
 }
 
+bool marksAdmit(int marks, int attributes) {
+  for (int m = 0; m < 4; ++m) {
+    const int demanded = (m & 1 ? attrHidden : 0) | (m & 2 ? attrSystem : 0);
+    if ((marks & (1 << m)) && (demanded & ~attributes) == 0) return true;
+  }
+  return false;
+}
+
+// Probes made ahead on a helper thread, each with the state of its folder when probed; the
+// first probe of that folder in a scope takes it while the folder is unchanged.
+struct ProbedAhead {
+  QString host;
+  struct stat folder;
+  int marks;
+};
+
+struct ProbesAhead {
+  QStringList parents;
+  std::future<std::vector<ProbedAhead>> pending;
+  std::vector<ProbedAhead> ready;
+};
+
+ProbesAhead& probesAhead() {
+  static ProbesAhead probes;
+  return probes;
+}
+
+void dropProbesAhead() {
+  ProbesAhead& probes = probesAhead();
+  if (probes.pending.valid()) probes.pending.wait();
+  probes = ProbesAhead{};
+}
+
+bool sameFolderState(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+std::optional<int> takeProbedAhead(const QString& host) {
+  ProbesAhead& probes = probesAhead();
+  if (!listings().inScope()) return std::nullopt;
+  if (probes.pending.valid()) probes.ready = probes.pending.get();
+  const auto it = std::find_if(probes.ready.begin(), probes.ready.end(),
+                               [&](const ProbedAhead& p) { return p.host == host; });
+  if (it == probes.ready.end()) return std::nullopt;
+  const ProbedAhead probed = *it;
+  probes.ready.erase(it);
+  struct stat now;
+  if (stat(QFile::encodeName(host).constData(), &now) != 0 || !sameFolderState(probed.folder, now))
+    return std::nullopt;
+  return probed.marks;
+}
+
+std::vector<ProbedAhead> probeChildren(const QStringList& parents) {
+  std::vector<ProbedAhead> out;
+  for (const QString& parent : parents) {
+    QStringList children;
+    visitSubfolders(parent, [&](const QString& name, int) {
+      children << (parent.endsWith(u'/') ? parent + name : parent + u'/' + name);
+      return false;
+    });
+    for (const QString& child : children) {
+      ProbedAhead probed{child, {}, 0};
+      timespec probedAt;
+      clock_gettime(CLOCK_REALTIME, &probedAt);
+      // Only a folder whose time will show a later change may be answered for later.
+      if (stat(QFile::encodeName(child).constData(), &probed.folder) != 0 ||
+          !settledBefore(probed.folder, probedAt) || !keepsFineFolderTimes(child))
+        continue;
+      probed.marks = subfolderMarks(child);
+      out.push_back(std::move(probed));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+bool hostHasSubfolder(const QString& host, int attributes) {
+  bool found = false;
+  visitSubfolders(host, [&](const QString&, int attr) {
+    found = ((attr & (attrHidden | attrSystem)) & ~attributes) == 0;
+    return found;
+  });
+  return found;
+}
+
+void forgetListing(const QString& hostFolder) {
+  listings().forget(hostFolder);
+  dropProbesAhead();
+}
+
+void forgetListings() {
+  listings().clear();
+  dropProbesAhead();
+}
+
+void probeSubfoldersAhead(const QStringList& hostParents) {
+  if (probesAhead().pending.valid() && probesAhead().parents == hostParents) return;
+  dropProbesAhead();
+  try {
+    probesAhead().parents = hostParents;
+    probesAhead().pending = std::async(std::launch::async, probeChildren, hostParents);
+  } catch (const std::system_error&) {
+    // No thread to spare: the tree probes when it expands.
+  }
+}
 
 std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes) {
   // 0 not yet known, 1 none, 2 some: folders read in this scope answer from their reading.
@@ -338,6 +458,8 @@ std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attribu
   for (qsizetype i = 0; i < hostFolders.size(); ++i)
     if (const auto held = listings().held(hostFolders[i]))
       found[i] = holdsSubfolder(*held, attributes) ? 2 : 1;
+    else if (const auto marks = takeProbedAhead(hostFolders[i]))
+      found[i] = marksAdmit(*marks, attributes) ? 2 : 1;
   auto probeRange = [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i)
       if (!found[i]) found[i] = hostHasSubfolder(hostFolders[i], attributes) ? 2 : 1;

@@ -113,6 +113,11 @@ bool hasSubfolder(const QString& drivePath, int attributes);
 // The same for a host folder.
 bool hostHasSubfolder(const QString& hostFolder, int attributes);
 // The same for many host folders at once (a few threads share a long list), in their order.
+// Within a scope a folder the scope has read, or one probed ahead and unchanged since, is not
+// looked at again.
 std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attributes);
+// Starts probing, on a helper thread, the subfolders of each of these host folders: the tree
+// about to open them (at start-up) then finds its answers ready.
+void probeSubfoldersAhead(const QStringList& hostParents);
 
 }  // namespace os

@@ -22,6 +22,8 @@ bool sameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+}  // namespace
+
 // File systems whose folder times move with every entry added, removed or renamed, to the
 // nanosecond. Others (network shares, FAT media, FUSE) are read every time.
 bool keepsFineFolderTimes(const QString& hostFolder) {
@@ -42,8 +44,6 @@ bool keepsFineFolderTimes(const QString& hostFolder) {
 bool settledBefore(const struct stat& folder, const timespec& readAt) {
   return nanoseconds(readAt) - nanoseconds(folder.st_mtim) > kSettleNs;
 }
-
-}  // namespace
 
 ListingCache& listings() {
   static ListingCache cache;

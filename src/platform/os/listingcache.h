@@ -32,6 +32,7 @@ class ListingCache {
   void forget(const QString& hostFolder);
   void clear();
   uint64_t readings() const { return readings_; }
+  bool inScope() const { return scopes_ > 0; }
   void enterScope() { ++scopes_; }
   void leaveScope();
 
@@ -66,6 +67,12 @@ class ListingCache {
 };
 
 ListingCache& listings();
+
+// File systems whose folder times move with every entry added, removed or renamed, to the
+// nanosecond; on others a folder's time tells nothing of its changes.
+bool keepsFineFolderTimes(const QString& hostFolder);
+// The folder's time lies far enough before `readAt` that a change made after it moves it.
+bool settledBefore(const struct stat& folder, const timespec& readAt);
 
 // The lists, the tree and the walk of one change of folder (a click, a refresh, the restore)
 // read within a scope: there a folder is read once, and a reading kept from an earlier scope

@@ -234,3 +234,42 @@ TEST(Listing, SubfolderProbesAgreeWithAReadingTheScopeHolds) {
   ASSERT_EQ(rmdir(QFile::encodeName(hosts[0] + "/inner").constData()), 0);
   EXPECT_EQ(os::hostHaveSubfolders({hosts[0]}, os::attrDirectory), std::vector<bool>({false}));
 }
+
+TEST(Listing, SubfolderProbesMadeAheadAnswerTheFirstScopeWhileTheFoldersAreUnchanged) {
+  TempDrives drives;
+  drives.mkdir(u'c', "top/withsub/inner");
+  drives.mkdir(u'c', "top/withhidden/.dot");
+  drives.mkdir(u'c', "top/empty");
+  const QString top = drives.host(u'c', "top");
+  const QStringList hosts = {top + "/withsub", top + "/withhidden", top + "/empty"};
+  for (const QString& host : hosts) settle(host);
+  const std::vector<bool> plain = os::hostHaveSubfolders(hosts, os::attrDirectory);
+  const std::vector<bool> hidden =
+      os::hostHaveSubfolders(hosts, os::attrDirectory | os::attrHidden);
+  EXPECT_EQ(plain, std::vector<bool>({true, false, false}));
+  EXPECT_EQ(hidden, std::vector<bool>({true, true, false}));
+
+  // A probe made ahead answers for any attributes, once, in a scope.
+  os::probeSubfoldersAhead({top});
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::hostHaveSubfolders(hosts, os::attrDirectory | os::attrHidden), hidden);
+  }
+  os::probeSubfoldersAhead({top});
+  os::probeSubfoldersAhead({top});  // already being probed
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::hostHaveSubfolders(hosts, os::attrDirectory), plain);
+  }
+
+  // A folder changed after it was probed is probed again. (The first question waits for the
+  // probes, so the change surely comes after them.)
+  os::probeSubfoldersAhead({top});
+  {
+    const os::ListingScope scope;
+    EXPECT_EQ(os::hostHaveSubfolders({hosts[0]}, os::attrDirectory), std::vector<bool>({true}));
+    drives.mkdir(u'c', "top/empty/new");
+    EXPECT_EQ(os::hostHaveSubfolders(hosts, os::attrDirectory),
+              std::vector<bool>({true, false, true}));
+  }
+}
