@@ -25,7 +25,7 @@ void Form1::PrintF() {
       if (RT.SelLength() > 0) PR.Flags |= forms::cdlPDSelection;
       PR.ShowPrinter();
       if (!PR.lastAccepted()) return;
-      RT.SelPrint(forms::Printer::qprinter());
+      RT.SelPrint(forms::Printer::engine());
     } else {
       forms::MsgBox(QStringLiteral("error そのタイプは、印刷コマンドの実行はできません"),
                     forms::vbOKOnly, title);

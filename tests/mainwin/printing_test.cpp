@@ -4,8 +4,8 @@
 
 #include "core/navigation.h"
 #include "mainwin_fixture.h"
-#include "platform/forms/printer.h"
 #include "support/image_bytes.h"
+#include "support/scripted_prompter.h"
 
 using testing_support::ShownBox;
 
@@ -26,7 +26,7 @@ class PrintingTest : public MainWindowTest {
     drives_.mkdir(u'c', "out");
     window();
     quor::DirChange(window(), "c:\\p");
-    forms::Printer::qprinter().setOutputFileName(QString());
+    testing_support::modulePrinter().setOutputFileName(QString());
   }
   void showFilter(int filter) {
     window().Combo1.setListIndex(filter);

@@ -11,6 +11,11 @@
 
 namespace testing_support {
 
+QPrinter& modulePrinter() {
+  // The module's printer is the one QPrinter of the process; only its paint device is shown.
+  return static_cast<QPrinter&>(forms::Printer::engine().device());
+}
+
 ScriptedPrompter::ScriptedPrompter() { forms::setPrompter(this); }
 ScriptedPrompter::~ScriptedPrompter() { forms::setPrompter(nullptr); }
 
@@ -76,7 +81,7 @@ bool ScriptedPrompter::commonDialog(forms::CommonDialog& dialog, forms::DialogKi
   if (!choice) return false;
   if (kind == forms::DialogKind::Printer) {
     // The chosen "printer" is a PDF file, as the dialog offers when no printer is installed.
-    QPrinter& printer = forms::Printer::qprinter();
+    QPrinter& printer = modulePrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(choice->isEmpty() ? QString() : os::toHostPath(*choice));
     return true;

@@ -10,7 +10,13 @@
 
 #include "platform/forms/prompter.h"
 
+class QPrinter;
+
 namespace testing_support {
+
+// The process's printer, made by the print module. Throws lang::Error 482 when the module
+// cannot be loaded.
+QPrinter& modulePrinter();
 
 struct ShownBox {
   enum Kind { Message, Input, Open, Save, Printer } kind;

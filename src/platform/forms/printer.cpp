@@ -1,35 +1,25 @@
 #include "platform/forms/printer.h"
 
-#include <QDir>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QStandardPaths>
 
+#include "platform/forms/modules.h"
 #include "platform/gdi/picture.h"
 #include "platform/lang/error.h"
 
 namespace forms {
 
-QPrinter& Printer::qprinter() {
-  static QPrinter printer(QPrinter::HighResolution);
-  return printer;
-}
-
-void Printer::proposePdfWhenNoPrinter() {
-  QPrinter& printer = qprinter();
-  if (!QPrinterInfo::availablePrinterNames().isEmpty() || !printer.outputFileName().isEmpty())
-    return;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(folder + QStringLiteral("/Quor.pdf"));
+PrintEngine& Printer::engine() {
+  static const auto get = reinterpret_cast<GetPrintEngine>(resolveModuleSymbol(
+      QStringLiteral("libquor_print.so"), QUOR_PRINT_MODULE, kPrintEngineSymbol));
+  if (!get) throw lang::Error(lang::errPrinter);
+  return *get();
 }
 
 void Printer::printPicture(const gdi::Picture& picture) {
-  QPrinter& printer = qprinter();
+  PrintEngine& printer = engine();
   QPainter painter;
-  if (!painter.begin(&printer)) throw lang::Error(lang::errPrinter);
+  if (!painter.begin(&printer.device())) throw lang::Error(lang::errPrinter);
   // HIMETRIC (0.01 mm) to the printer's dots: the picture keeps its size on paper.
   const double dotsPerHimetric = printer.resolution() / 2540.0;
   const QRectF target(0, 0, picture.Width() * dotsPerHimetric, picture.Height() * dotsPerHimetric);

@@ -1,9 +1,8 @@
 #pragma once
-// The printer object: one QPrinter for the process, chosen through the print dialog. With no
-// printer installed the dialog offers a PDF file.
-#include <QString>
-
-class QPrinter;
+// The printer object: one printer for the process, chosen through the print dialog. With no
+// printer installed the dialog offers a PDF file. Qt's print support is loaded with the first
+// print (printengine.h).
+#include "platform/forms/printengine.h"
 
 namespace gdi {
 class Picture;
@@ -13,10 +12,8 @@ namespace forms {
 
 class Printer {
  public:
-  static QPrinter& qprinter();
-  // With no printer installed: the PDF file the print dialog proposes (in the documents
-  // folder), unless one was chosen before. Does nothing while a printer is installed.
-  static void proposePdfWhenNoPrinter();
+  // The process's printer. Throws lang::Error 482 when the print module cannot be loaded.
+  static PrintEngine& engine();
   // Prints a picture at its natural size at the page's top left corner, as one job. Throws
   // lang::Error 482 when the job cannot be started (no printer, a PDF file that cannot be
   // written) or fails.

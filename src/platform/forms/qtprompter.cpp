@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include "platform/forms/printer.h"
@@ -77,17 +75,12 @@ QString hostFolderOf(const QString& drivePath) {
 // The print dialog with the control's flags: the selection offered and chosen (1), no page
 // range (8). On return the selection flag tells whether the user printed the selection.
 bool printDialog(CommonDialog& dialog) {
-  Printer::proposePdfWhenNoPrinter();
-  QPrintDialog print(&Printer::qprinter(), QApplication::activeWindow());
-  if (!dialog.DialogTitle.isEmpty()) print.setWindowTitle(dialog.DialogTitle);
-  QAbstractPrintDialog::PrintDialogOptions options = print.options();
-  options.setFlag(QAbstractPrintDialog::PrintSelection, dialog.Flags & cdlPDSelection);
-  options.setFlag(QAbstractPrintDialog::PrintPageRange, !(dialog.Flags & cdlPDNoPageNums));
-  print.setOptions(options);
-  if (dialog.Flags & cdlPDSelection) print.setPrintRange(QAbstractPrintDialog::Selection);
-  if (print.exec() != QDialog::Accepted) return false;
+  bool selection = dialog.Flags & cdlPDSelection;
+  if (!Printer::engine().dialog(QApplication::activeWindow(), dialog.DialogTitle,
+                                !(dialog.Flags & cdlPDNoPageNums), selection))
+    return false;
   dialog.Flags &= ~cdlPDSelection;
-  if (print.printRange() == QAbstractPrintDialog::Selection) dialog.Flags |= cdlPDSelection;
+  if (selection) dialog.Flags |= cdlPDSelection;
   return true;
 }
 

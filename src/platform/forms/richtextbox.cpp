@@ -1,8 +1,8 @@
 #include "platform/forms/richtextbox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "platform/forms/printengine.h"
 #include "platform/lang/error.h"
 #include "platform/os/codec.h"
 #include "platform/os/files.h"
@@ -101,7 +102,7 @@ void RichTextBox::SaveFile(const QString& path, int) const {
   os::writeFileAtomic(path, os::encodeFileText(text));
 }
 
-void RichTextBox::SelPrint(QPrinter& printer) const {
+void RichTextBox::SelPrint(PrintEngine& printer) const {
   const QTextCursor cursor = editor()->textCursor();
   std::unique_ptr<QTextDocument> doc;
   if (cursor.hasSelection()) {
@@ -111,15 +112,16 @@ void RichTextBox::SelPrint(QPrinter& printer) const {
   } else {
     doc.reset(editor()->document()->clone());
   }
+  QPagedPaintDevice& device = printer.device();
   QPainter painter;
-  if (!painter.begin(&printer)) throw lang::Error(lang::errPrinter);
+  if (!painter.begin(&device)) throw lang::Error(lang::errPrinter);
   // Laid out at the printer's resolution, one page body after the other.
-  doc->documentLayout()->setPaintDevice(&printer);
-  const QSizeF body = printer.pageRect(QPrinter::DevicePixel).size();
+  doc->documentLayout()->setPaintDevice(&device);
+  const QSizeF body = printer.pageRect().size();
   doc->setPageSize(body);
   const int pages = doc->pageCount();
   for (int i = 0; i < pages; ++i) {
-    if (i > 0 && !printer.newPage()) throw lang::Error(lang::errPrinter);
+    if (i > 0 && !device.newPage()) throw lang::Error(lang::errPrinter);
     painter.save();
     painter.translate(0, -i * body.height());
     doc->drawContents(&painter, QRectF(QPointF(0, i * body.height()), body));

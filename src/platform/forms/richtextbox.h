@@ -7,9 +7,10 @@
 #include "platform/richtext/richtext.h"
 
 class QTextEdit;
-class QPrinter;
 
 namespace forms {
+
+class PrintEngine;
 
 enum RichTextFileType : int { rtfRTF = 0, rtfText = 1 };
 
@@ -40,7 +41,7 @@ class RichTextBox : public Control {
 
   // Prints the selection, or the whole text when nothing is selected, to the printer as one
   // job, without page numbers. Throws lang::Error 482 when the job fails.
-  void SelPrint(QPrinter& printer) const;
+  void SelPrint(PrintEngine& printer) const;
 
   QString SelText() const;
   int SelLength() const;

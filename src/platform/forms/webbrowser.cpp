@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/forms/modules.h"
 #include "platform/os/paths.h"
 
 namespace forms {
@@ -23,18 +22,8 @@ namespace {
 
 // The engine module: beside the program, else where the build put it.
 CreateWebView webViewFactory() {
-  static const CreateWebView create = [] {
-    const QStringList candidates{
-        QCoreApplication::applicationDirPath() + QStringLiteral("/libquor_webview.so"),
-        QStringLiteral(QUOR_WEBVIEW_MODULE)};
-    for (const QString& path : candidates) {
-      QLibrary module(path);
-      if (!module.load()) continue;
-      if (auto f = reinterpret_cast<CreateWebView>(module.resolve(kCreateWebViewSymbol))) return f;
-    }
-    qWarning("The web engine module could not be loaded: pages are not shown.");
-    return CreateWebView{};
-  }();
+  static const auto create = reinterpret_cast<CreateWebView>(resolveModuleSymbol(
+      QStringLiteral("libquor_webview.so"), QUOR_WEBVIEW_MODULE, kCreateWebViewSymbol));
   return create;
 }
 
