@@ -7,6 +7,7 @@
 #include "platform/forms/translations.h"
 #include "platform/forms/webbrowser.h"
 #include "platform/os/commandline.h"
+#include "platform/os/fileinfo.h"
 
 int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
   quor::readAheadStartFolder();
   quor::AppContext context;
   context.start();
-  return app.exec();
+  const int code = app.exec();
+  // Readings still under way on helper threads end while the libraries they use are alive.
+  os::forgetListings();
+  return code;
 }
