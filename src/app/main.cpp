@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();
+  std::thread fontsWarmed = forms::warmFonts();
   forms::installJapaneseTranslations();
   os::setCommandArguments(QApplication::arguments().mid(1));
   quor::readAheadStartFolder();
   quor::AppContext context;
+  fontsWarmed.join();
   context.start();
   const int code = app.exec();
   // Readings still under way on helper threads end while the libraries they use are alive.

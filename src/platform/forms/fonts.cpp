@@ -1,6 +1,9 @@
 #include "platform/forms/fonts.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace forms {
@@ -20,6 +23,16 @@ void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), serif);
   QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), serif);
   QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), proportional);
+}
+
+std::thread warmFonts() {
+  // Faces are shared between threads; the font list is one for the process.
+  const QList<QFont> fonts = {QApplication::font(), QFont(QStringLiteral("MS UI Gothic"), 9),
+                              QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)};
+  return std::thread([fonts] {
+    QFontDatabase::families();
+    for (const QFont& font : fonts) QFontMetrics(font).horizontalAdvance(QStringLiteral("Aあ"));
+  });
 }
 
 }  // namespace forms

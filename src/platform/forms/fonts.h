@@ -1,10 +1,16 @@
 #pragma once
 // The Windows font names the windows are designed with resolve to installed fonts.
+#include <thread>
 
 namespace forms {
 
 // Registers substitutes (IPA fonts and the common Japanese families) for the design fonts
 // such as "ＭＳ Ｐゴシック". Call once after the application object exists.
 void installFontSubstitutes();
+
+// Reads the installed fonts and opens the faces of the design fonts on a helper thread while
+// the windows are being built; the first text they measure would otherwise wait for it. Join
+// the thread once they are built.
+[[nodiscard]] std::thread warmFonts();
 
 }  // namespace forms
