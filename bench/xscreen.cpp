@@ -1,5 +1,8 @@
 #include "xscreen.h"
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 #include <QFile>
 #include <QThread>
 #include <cstring>
@@ -9,11 +12,18 @@
 // Xlib's macros (Status, Bool, ...) clash with Qt's names: it comes last.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace bench {
 
 namespace {
 Display* dpy(void* d) { return static_cast<Display*>(d); }
+
+bool near(QRgb p, QRgb colour, int tolerance) {
+  return std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+         std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+         std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+}
 }  // namespace
 
 XScreen::XScreen() {
@@ -23,9 +33,50 @@ XScreen::XScreen() {
   }
   name_ = qEnvironmentVariable("DISPLAY");
   display_ = XOpenDisplay(nullptr);
+  if (display_) attachSharedImage();
+}
+
+void XScreen::attachSharedImage() {
+  Display* d = dpy(display_);
+  if (!XShmQueryExtension(d)) return;
+  const int screen = DefaultScreen(d);
+  auto* info = new XShmSegmentInfo{};
+  XImage* image = XShmCreateImage(d, DefaultVisual(d, screen), DefaultDepth(d, screen), ZPixmap,
+                                  nullptr, info, DisplayWidth(d, screen), DisplayHeight(d, screen));
+  if (image && image->bits_per_pixel == 32) {
+    info->shmid =
+        shmget(IPC_PRIVATE, size_t(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+    if (info->shmid >= 0) {
+      info->shmaddr = image->data = static_cast<char*>(shmat(info->shmid, nullptr, 0));
+      info->readOnly = False;
+      const bool attached = info->shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(d, info);
+      XSync(d, False);
+      shmctl(info->shmid, IPC_RMID, nullptr);  // gone once both sides detach
+      if (attached) {
+        sharedImage_ = image;
+        sharedInfo_ = info;
+        return;
+      }
+      if (info->shmaddr != reinterpret_cast<char*>(-1)) shmdt(info->shmaddr);
+    }
+  }
+  if (image) {
+    image->data = nullptr;
+    XDestroyImage(image);
+  }
+  delete info;
 }
 
 XScreen::~XScreen() {
+  if (sharedImage_) {
+    auto* info = static_cast<XShmSegmentInfo*>(sharedInfo_);
+    XShmDetach(dpy(display_), info);
+    shmdt(info->shmaddr);
+    auto* image = static_cast<XImage*>(sharedImage_);
+    image->data = nullptr;
+    XDestroyImage(image);
+    delete info;
+  }
   if (display_) XCloseDisplay(dpy(display_));
   if (ownServer_) {
     e2e::stopXServer();
@@ -41,6 +92,15 @@ QImage XScreen::grab(const QRect& area) const {
   QRect r = area.isNull() ? QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)) : area;
   r &= QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen));
   if (r.isEmpty()) return {};
+  if (sharedImage_) {
+    auto* shared = static_cast<XImage*>(sharedImage_);
+    if (!XShmGetImage(d, root, shared, 0, 0, AllPlanes)) return {};
+    QImage out(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y)
+      std::memcpy(out.scanLine(y), shared->data + (r.y() + y) * shared->bytes_per_line + r.x() * 4,
+                  r.width() * 4);
+    return out;
+  }
   XImage* image = XGetImage(d, root, r.x(), r.y(), r.width(), r.height(), AllPlanes, ZPixmap);
   if (!image) return {};
   QImage out(r.size(), QImage::Format_RGB32);
@@ -59,18 +119,33 @@ QImage XScreen::grab(const QRect& area) const {
 qint64 XScreen::waitForColour(QRgb colour, int pixels, const QElapsedTimer& clock, int timeoutMs,
                               const std::function<bool()>& alive, const QRect& area) const {
   while (clock.elapsed() < timeoutMs && alive()) {
-    const QImage shot = grab(area);
+    const int count = countNear(colour, 10, pixels, area);
     const qint64 seen = clock.elapsed();
-    if (pixelsNear(shot, colour, 10) >= pixels) return seen;
+    if (count >= pixels) return seen;
     QThread::msleep(1);
   }
   return -1;
 }
 
+int XScreen::countNear(QRgb colour, int tolerance, int enough, const QRect& area) const {
+  if (!sharedImage_) return pixelsNear(grab(area), colour, tolerance);
+  Display* d = dpy(display_);
+  auto* shared = static_cast<XImage*>(sharedImage_);
+  if (!XShmGetImage(d, DefaultRootWindow(d), shared, 0, 0, AllPlanes)) return 0;
+  const QRect r = (area.isNull() ? QRect(0, 0, shared->width, shared->height) : area) &
+                  QRect(0, 0, shared->width, shared->height);
+  int count = 0;
+  for (int y = r.top(); y <= r.bottom() && count < enough; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(shared->data + y * shared->bytes_per_line);
+    for (int x = r.left(); x <= r.right(); ++x) count += near(line[x], colour, tolerance);
+  }
+  return count;
+}
+
 double XScreen::grabMs(const QRect& area) const {
   QElapsedTimer clock;
   clock.start();
-  for (int i = 0; i < 10; ++i) pixelsNear(grab(area), 0, 0);
+  for (int i = 0; i < 10; ++i) countNear(0, 0, 1 << 30, area);
   return clock.elapsed() / 10.0;
 }
 
@@ -79,11 +154,7 @@ int pixelsNear(const QImage& image, QRgb colour, int tolerance) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = line[x];
-      if (std::abs(qRed(p) - qRed(colour)) <= tolerance &&
-          std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
-          std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
-        ++count;
+      count += near(line[x], colour, tolerance);
     }
   }
   return count;

@@ -27,7 +27,15 @@ class XScreen {
   double grabMs(const QRect& area = QRect()) const;
 
  private:
+  // Pixels within `tolerance` of `colour` in an area of the screen as it is now, counted up to
+  // `enough`.
+  int countNear(QRgb colour, int tolerance, int enough, const QRect& area) const;
+  void attachSharedImage();
   void* display_ = nullptr;  // the Xlib display, kept opaque here
+  // A screen-sized image in memory shared with the server, when it offers that: a look then
+  // costs the server a copy instead of sending every pixel through the connection.
+  void* sharedImage_ = nullptr;
+  void* sharedInfo_ = nullptr;
   bool ownServer_ = false;
   QString name_;
 };
