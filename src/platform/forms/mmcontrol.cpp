@@ -1,15 +1,25 @@
 #include "platform/forms/mmcontrol.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 #include <QWidget>
 
+#include "platform/forms/modules.h"
 #include "platform/os/paths.h"
 
 namespace forms {
+
+namespace {
+
+constexpr int kCannotPlay = 263;  // the device cannot play the file
+
+// The media module: beside the program, else where the build put it.
+CreateMediaPlayer mediaPlayerFactory() {
+  static const auto create = reinterpret_cast<CreateMediaPlayer>(resolveModuleSymbol(
+      QStringLiteral("libquor_media.so"), QUOR_MEDIA_MODULE, kCreateMediaPlayerSymbol));
+  return create;
+}
+
+}  // namespace
 
 MMControl::MMControl() = default;
 MMControl::~MMControl() = default;
@@ -19,17 +29,17 @@ void MMControl::create(Container& parent, double left, double top, double width,
   attach(parent, new QWidget, left, top, width, height, visible);
 }
 
-void MMControl::ensurePlayer() {
-  if (player_) return;
-  player_ = std::make_unique<QMediaPlayer>();
-  audio_ = std::make_unique<QAudioOutput>();
-  player_->setAudioOutput(audio_.get());
-  QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged,
-                   [this](QMediaPlayer::MediaStatus s) { onStatus(static_cast<int>(s)); });
+bool MMControl::ensurePlayer() {
+  if (player_) return true;
+  const CreateMediaPlayer create = mediaPlayerFactory();
+  if (!create) return false;
+  player_.reset(create());
+  player_->statusChanged = [this](MediaPlayer::Status s) { onStatus(s); };
+  return true;
 }
 
-void MMControl::onStatus(int status) {
-  if (status == QMediaPlayer::EndOfMedia && playing_) {
+void MMControl::onStatus(MediaPlayer::Status status) {
+  if (status == MediaPlayer::Status::EndOfMedia && playing_) {
     playing_ = false;
     if (video_) video_->hide();
     // Only a play that reached its end completes: a stop or a failure raises nothing, so a
@@ -38,14 +48,17 @@ void MMControl::onStatus(int status) {
     QTimer::singleShot(0, player_.get(), [this] {
       if (Notify && Done && Mode() != mciModePlay) Done(mciSuccessful);
     });
-  } else if (status == QMediaPlayer::InvalidMedia) {
-    error_ = 263;  // the device cannot play the file
+  } else if (status == MediaPlayer::Status::InvalidMedia) {
+    error_ = kCannotPlay;
     playing_ = false;
   }
 }
 
 void MMControl::open() {
-  ensurePlayer();
+  if (!ensurePlayer()) {
+    error_ = kCannotPlay;  // as for a file the player cannot play
+    return;
+  }
   error_ = 0;
   QString host;
   try {
@@ -54,15 +67,14 @@ void MMControl::open() {
     error_ = 275;  // file not found
     return;
   }
-  player_->setSource(QUrl::fromLocalFile(host));
+  player_->open(host);
   opened_ = true;
 }
 
 void MMControl::close() {
   if (!player_) return;
   playing_ = false;
-  player_->stop();
-  player_->setSource(QUrl());
+  player_->close();
   if (video_) video_->hide();
   opened_ = false;
 }
@@ -80,11 +92,10 @@ void MMControl::setCommand(const QString& command) {
     if (player_->hasVideo()) {
       // A video plays in a window of its own.
       if (!video_) {
-        video_ = std::make_unique<QVideoWidget>();
+        video_ = player_->videoWidget();
         video_->setWindowTitle(fileName_.mid(fileName_.lastIndexOf(u'\\') + 1));
         video_->resize(640, 480);
       }
-      player_->setVideoOutput(video_.get());
       video_->show();
     }
     playing_ = true;
@@ -93,10 +104,10 @@ void MMControl::setCommand(const QString& command) {
     if (player_ && playing_) {
       playing_ = false;
       player_->pause();
-      player_->setPosition(0);
+      player_->rewind();
     }
   } else if (c == u"prev") {
-    if (player_) player_->setPosition(0);
+    if (player_) player_->rewind();
   }
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // The multimedia control: the command set the program sends ("open", "close", "play",
-// "stop"), the file name, and the Done event when a play ends, over Qt's media player.
+// "stop"), the file name, and the Done event when a play ends, over the media module's player.
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "platform/forms/control.h"
-
-class QMediaPlayer;
-class QAudioOutput;
-class QVideoWidget;
+#include "platform/forms/mediaplayer.h"
 
 namespace forms {
 
@@ -43,11 +40,11 @@ class MMControl : public Control {
  private:
   void open();
   void close();
-  void ensurePlayer();
-  void onStatus(int status);
-  std::unique_ptr<QMediaPlayer> player_;
-  std::unique_ptr<QAudioOutput> audio_;
-  std::unique_ptr<QVideoWidget> video_;
+  // False when the media module cannot be loaded.
+  bool ensurePlayer();
+  void onStatus(MediaPlayer::Status status);
+  std::unique_ptr<MediaPlayer> player_;
+  QWidget* video_ = nullptr;  // owned by the player
   QString fileName_;
   bool opened_ = false;
   bool playing_ = false;
