@@ -247,7 +247,6 @@ void readFolderAhead(const QString& hostFolder) {
   listings().readAhead(hostFolder, st, readHostFolder);
 }
 
-
 uint64_t folderReadings() { return listings().readings(); }
 
 void forEachDirEntry(const QString& spec, int attributes,
@@ -359,9 +358,26 @@ struct ProbedAhead {
   int marks;
 };
 
+// Runs `range` over [0, n) in up to four parts side by side, one per `perThread` items.
+void inParallel(qsizetype n, qsizetype perThread,
+                const std::function<void(qsizetype from, qsizetype to)>& range) {
+  constexpr qsizetype kThreads = 4;
+  const qsizetype threads = std::clamp<qsizetype>(n / perThread, 1, kThreads);
+  const qsizetype chunk = (n + threads - 1) / threads;
+  std::vector<std::thread> helpers;
+  for (qsizetype t = 1; t < threads; ++t)
+    helpers.emplace_back(range, t * chunk, std::min(n, (t + 1) * chunk));
+  range(0, std::min(n, chunk));
+  for (std::thread& h : helpers) h.join();
+}
+
+constexpr qsizetype kProbesPerThread = 500;
+
+// One helper per parent folder, so the tree opening a parent waits for that parent's probes
+// only.
 struct ProbesAhead {
   QStringList parents;
-  std::future<std::vector<ProbedAhead>> pending;
+  std::vector<std::future<std::vector<ProbedAhead>>> pending;  // one per parent
   std::vector<ProbedAhead> ready;
 };
 
@@ -372,7 +388,8 @@ ProbesAhead& probesAhead() {
 
 void dropProbesAhead() {
   ProbesAhead& probes = probesAhead();
-  if (probes.pending.valid()) probes.pending.wait();
+  for (auto& p : probes.pending)
+    if (p.valid()) p.wait();
   probes = ProbesAhead{};
 }
 
@@ -382,10 +399,19 @@ bool sameFolderState(const struct stat& a, const struct stat& b) {
          a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+QString hostParent(const QString& host) {
+  const qsizetype cut = host.lastIndexOf(u'/');
+  return cut <= 0 ? QStringLiteral("/") : host.left(cut);
+}
+
 std::optional<int> takeProbedAhead(const QString& host) {
   ProbesAhead& probes = probesAhead();
-  if (!listings().inScope()) return std::nullopt;
-  if (probes.pending.valid()) probes.ready = probes.pending.get();
+  if (!listings().inScope() || probes.parents.isEmpty()) return std::nullopt;
+  const qsizetype parent = probes.parents.indexOf(hostParent(host));
+  if (parent >= 0 && probes.pending[parent].valid()) {
+    std::vector<ProbedAhead> made = probes.pending[parent].get();
+    probes.ready.insert(probes.ready.end(), made.begin(), made.end());
+  }
   const auto it = std::find_if(probes.ready.begin(), probes.ready.end(),
                                [&](const ProbedAhead& p) { return p.host == host; });
   if (it == probes.ready.end()) return std::nullopt;
@@ -397,26 +423,29 @@ std::optional<int> takeProbedAhead(const QString& host) {
   return probed.marks;
 }
 
-std::vector<ProbedAhead> probeChildren(const QStringList& parents) {
-  std::vector<ProbedAhead> out;
-  for (const QString& parent : parents) {
-    QStringList children;
-    visitSubfolders(parent, [&](const QString& name, int) {
-      children << (parent.endsWith(u'/') ? parent + name : parent + u'/' + name);
-      return false;
-    });
-    for (const QString& child : children) {
-      ProbedAhead probed{child, {}, 0};
+std::vector<ProbedAhead> probeChildrenOf(const QString& parent) {
+  QStringList children;
+  visitSubfolders(parent, [&](const QString& name, int) {
+    children << (parent.endsWith(u'/') ? parent + name : parent + u'/' + name);
+    return false;
+  });
+  std::vector<std::optional<ProbedAhead>> probed(static_cast<size_t>(children.size()));
+  inParallel(children.size(), kProbesPerThread, [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+      ProbedAhead p{children[i], {}, 0};
       timespec probedAt;
       clock_gettime(CLOCK_REALTIME, &probedAt);
       // Only a folder whose time will show a later change may be answered for later.
-      if (stat(QFile::encodeName(child).constData(), &probed.folder) != 0 ||
-          !settledBefore(probed.folder, probedAt) || !keepsFineFolderTimes(child))
+      if (stat(QFile::encodeName(p.host).constData(), &p.folder) != 0 ||
+          !settledBefore(p.folder, probedAt) || !keepsFineFolderTimes(p.host))
         continue;
-      probed.marks = subfolderMarks(child);
-      out.push_back(std::move(probed));
+      p.marks = subfolderMarks(p.host);
+      probed[i] = std::move(p);
     }
-  }
+  });
+  std::vector<ProbedAhead> out;
+  for (auto& p : probed)
+    if (p) out.push_back(std::move(*p));
   return out;
 }
 
@@ -442,13 +471,18 @@ void forgetListings() {
 }
 
 void probeSubfoldersAhead(const QStringList& hostParents) {
-  if (probesAhead().pending.valid() && probesAhead().parents == hostParents) return;
+  ProbesAhead& probes = probesAhead();
+  const bool underWay = std::any_of(probes.pending.begin(), probes.pending.end(),
+                                    [](const auto& p) { return p.valid(); });
+  if (underWay && probes.parents == hostParents) return;
   dropProbesAhead();
   try {
-    probesAhead().parents = hostParents;
-    probesAhead().pending = std::async(std::launch::async, probeChildren, hostParents);
+    for (const QString& parent : hostParents)
+      probes.pending.push_back(std::async(std::launch::async, probeChildrenOf, parent));
+    probes.parents = hostParents;
   } catch (const std::system_error&) {
-    // No thread to spare: the tree probes when it expands.
+    // No thread to spare: the tree probes what is left when it expands.
+    probes.parents = QStringList(hostParents.mid(0, probes.pending.size()));
   }
 }
 
@@ -460,18 +494,10 @@ std::vector<bool> hostHaveSubfolders(const QStringList& hostFolders, int attribu
       found[i] = holdsSubfolder(*held, attributes) ? 2 : 1;
     else if (const auto marks = takeProbedAhead(hostFolders[i]))
       found[i] = marksAdmit(*marks, attributes) ? 2 : 1;
-  auto probeRange = [&](qsizetype from, qsizetype to) {
+  inParallel(hostFolders.size(), kProbesPerThread, [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i)
       if (!found[i]) found[i] = hostHasSubfolder(hostFolders[i], attributes) ? 2 : 1;
-  };
-  constexpr qsizetype kPerThread = 500, kThreads = 4;
-  const qsizetype threads = std::clamp<qsizetype>(hostFolders.size() / kPerThread, 1, kThreads);
-  const qsizetype chunk = (hostFolders.size() + threads - 1) / threads;
-  std::vector<std::thread> helpers;
-  for (qsizetype t = 1; t < threads; ++t)
-    helpers.emplace_back(probeRange, t * chunk, std::min(hostFolders.size(), (t + 1) * chunk));
-  probeRange(0, std::min(hostFolders.size(), chunk));
-  for (std::thread& h : helpers) h.join();
+  });
   std::vector<bool> answers;
   answers.reserve(found.size());
   for (char f : found) answers.push_back(f == 2);
