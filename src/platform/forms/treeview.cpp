@@ -14,7 +14,6 @@ namespace forms {
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
 constexpr int errKeyNotUnique = 35602;
-constexpr int errElementNotFound = 35601;
 }  // namespace
 
 void Node::setText(const QString& text) {

@@ -110,7 +110,6 @@ class TreeView : public Control {
   std::unordered_map<QString, Node*> byKey_;
   Node* dropHighlight_ = nullptr;
   const ImageList* images_ = nullptr;
-  bool updating_ = false;
   int labelEdit_ = 0;
 };
 
