@@ -68,6 +68,11 @@ int attributesOf(const QString& host, const struct stat& st) {
   return attributesOf(QFile::encodeName(host), QFileInfo(host).fileName(), st);
 }
 
+// The state of a host folder, links followed; false when it is no folder.
+bool statFolder(const QString& hostFolder, struct stat& st) {
+  return stat(QFile::encodeName(hostFolder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 EntryKind kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return EntryKind::folder;
   if (S_ISREG(mode)) return EntryKind::regular;
@@ -234,8 +239,7 @@ QDateTime fileDateTime(const QString& drivePath) {
 
 std::shared_ptr<const std::vector<DirEntry>> hostListing(const QString& hostFolder) {
   struct stat st;
-  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return std::make_shared<const std::vector<DirEntry>>();
+  if (!statFolder(hostFolder, st)) return std::make_shared<const std::vector<DirEntry>>();
   return listings().entries(hostFolder, st, readHostFolder);
 }
 
@@ -243,7 +247,7 @@ std::vector<DirEntry> listHostFolder(const QString& hostFolder) { return *hostLi
 
 void readFolderAhead(const QString& hostFolder) {
   struct stat st;
-  if (stat(QFile::encodeName(hostFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  if (!statFolder(hostFolder, st)) return;
   listings().readAhead(hostFolder, st, readHostFolder);
 }
 
@@ -354,7 +358,7 @@ bool marksAdmit(int marks, int attributes) {
 // first probe of that folder in a scope takes it while the folder is unchanged.
 struct ProbedAhead {
   QString host;
-  struct stat folder;
+  FolderStamp folder;
   int marks;
 };
 
@@ -393,12 +397,6 @@ void dropProbesAhead() {
   probes = ProbesAhead{};
 }
 
-bool sameFolderState(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
 QString hostParent(const QString& host) {
   const qsizetype cut = host.lastIndexOf(u'/');
   return cut <= 0 ? QStringLiteral("/") : host.left(cut);
@@ -418,8 +416,7 @@ std::optional<int> takeProbedAhead(const QString& host) {
   const ProbedAhead probed = *it;
   probes.ready.erase(it);
   struct stat now;
-  if (stat(QFile::encodeName(host).constData(), &now) != 0 || !sameFolderState(probed.folder, now))
-    return std::nullopt;
+  if (!statFolder(host, now) || !(probed.folder == FolderStamp::of(now))) return std::nullopt;
   return probed.marks;
 }
 
@@ -432,15 +429,14 @@ std::vector<ProbedAhead> probeChildrenOf(const QString& parent) {
   std::vector<std::optional<ProbedAhead>> probed(static_cast<size_t>(children.size()));
   inParallel(children.size(), kProbesPerThread, [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i) {
-      ProbedAhead p{children[i], {}, 0};
       timespec probedAt;
       clock_gettime(CLOCK_REALTIME, &probedAt);
+      struct stat folder;
       // Only a folder whose time will show a later change may be answered for later.
-      if (stat(QFile::encodeName(p.host).constData(), &p.folder) != 0 ||
-          !settledBefore(p.folder, probedAt) || !keepsFineFolderTimes(p.host))
+      if (!statFolder(children[i], folder) || !settledBefore(folder, probedAt) ||
+          !keepsFineFolderTimes(children[i]))
         continue;
-      p.marks = subfolderMarks(p.host);
-      probed[i] = std::move(p);
+      probed[i] = ProbedAhead{children[i], FolderStamp::of(folder), subfolderMarks(children[i])};
     }
   });
   std::vector<ProbedAhead> out;

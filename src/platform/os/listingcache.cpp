@@ -50,11 +50,11 @@ ListingCache& listings() {
   return cache;
 }
 
-ListingCache::Stamp ListingCache::Stamp::of(const struct stat& folder) {
+FolderStamp FolderStamp::of(const struct stat& folder) {
   return {folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim};
 }
 
-bool ListingCache::Stamp::operator==(const Stamp& other) const {
+bool FolderStamp::operator==(const FolderStamp& other) const {
   return sameFolder(other) && sameTime(mtime, other.mtime) && sameTime(ctime, other.ctime);
 }
 

@@ -14,6 +14,16 @@
 
 namespace os {
 
+// What tells one state of a folder on disk from another.
+struct FolderStamp {
+  dev_t dev;
+  ino_t ino;
+  timespec mtime, ctime;
+  static FolderStamp of(const struct stat& folder);
+  bool sameFolder(const FolderStamp& other) const { return dev == other.dev && ino == other.ino; }
+  bool operator==(const FolderStamp& other) const;
+};
+
 class ListingCache {
  public:
   using Reader = std::vector<DirEntry> (*)(const QString& hostFolder);
@@ -37,15 +47,7 @@ class ListingCache {
   void leaveScope();
 
  private:
-  // What tells one state of a folder on disk from another.
-  struct Stamp {
-    dev_t dev;
-    ino_t ino;
-    timespec mtime, ctime;
-    static Stamp of(const struct stat& folder);
-    bool sameFolder(const Stamp& other) const { return dev == other.dev && ino == other.ino; }
-    bool operator==(const Stamp& other) const;
-  };
+  using Stamp = FolderStamp;
   struct Kept {
     Stamp stamp;
     uint64_t lastUse;
