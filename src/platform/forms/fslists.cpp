@@ -1,10 +1,12 @@
 #include "platform/forms/fslists.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "platform/lang/error.h"
@@ -16,7 +18,7 @@
 namespace forms {
 
 double wholeRowsHeight(const Control& list, double requested) {
-  auto* w = qobject_cast<QListWidget*>(list.widget());
+  auto* w = qobject_cast<QListView*>(list.widget());
   if (!w || !list.container() || requested <= 0) return std::max(0.0, requested);
   const double perPixel = list.container()->pixelsPerUnitY();
   const int frame = 2 * w->frameWidth();
@@ -202,14 +204,48 @@ bool DirListBox::filterEvent(QObject* watched, QEvent* event) {
 
 // ---- FileListBox
 
-QListWidget* FileListBox::list() const { return static_cast<QListWidget*>(widget_.data()); }
+namespace {
+
+// The file list's rows: the names the list box holds, shared with it, as they are.
+class NameRows : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || index.parent().isValid()) return {};
+    return names_.value(index.row());
+  }
+  void setNames(const QStringList& names) {
+    beginResetModel();
+    names_ = names;
+    endResetModel();
+  }
+
+ private:
+  QStringList names_;
+};
+
+}  // namespace
+
+QListView* FileListBox::list() const { return static_cast<QListView*>(widget_.data()); }
 
 void FileListBox::create(Container& parent, double left, double top, double width, double height,
                          bool visible) {
-  auto* w = new QListWidget;
+  auto* w = new QListView;
   w->setUniformItemSizes(true);
+  w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  w->setModel(new NameRows(w));
   attach(parent, w, left, top, width, height, visible);
-  QObject::connect(w, &QListWidget::currentRowChanged, [this](int row) { onUserRow(row); });
+  QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                   [this](const QModelIndex& current) { onUserRow(current.row()); });
+}
+
+void FileListBox::showRow(int row) {
+  const QScopedValueRollback<bool> fromCode(rowsFromCode_, true);
+  list()->selectionModel()->setCurrentIndex(list()->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect);
 }
 
 bool FileListBox::accepts(const os::DirEntry& e) const {
@@ -227,26 +263,24 @@ void FileListBox::fill() {
   listIndex_ = -1;
   if (!path_.isEmpty()) {
     try {
-      const QStringList patterns = os::splitPatterns(pattern_);
+      const os::Wildcards patterns(pattern_);
       const auto listing = os::hostListing(os::toHostPath(path_));
       files.reserve(static_cast<qsizetype>(listing->size()));
       for (const os::DirEntry& e : *listing)
-        if (accepts(e) && os::matchAnyPattern(patterns, e.name)) files << e.name;
+        if (accepts(e) && patterns.matches(e.name)) files << e.name;
     } catch (const lang::Error&) {
     }
   }
-  SignalGuard guard(list());
-  if (files == files_ && list()->count() == files_.size()) {
+  if (files == files_) {
     // The same names (a switch that admits no other file, the start-up restore setting one
     // after another): the rows stay, and the list looks as a new filling would leave it.
-    list()->setCurrentRow(-1);
-    list()->clearSelection();
+    showRow(-1);
     list()->scrollToTop();
     return;
   }
   files_ = std::move(files);
-  list()->clear();
-  list()->addItems(files_);
+  const QScopedValueRollback<bool> fromCode(rowsFromCode_, true);
+  static_cast<NameRows*>(list()->model())->setNames(files_);
 }
 
 void FileListBox::setPath(const QString& path) {
@@ -295,15 +329,12 @@ void FileListBox::setHeight(double height) { Control::setHeight(wholeRowsHeight(
 void FileListBox::setListIndex(int index) {
   if (index < -1 || index >= files_.size()) throw lang::Error(lang::errInvalidProperty);
   listIndex_ = index;
-  {
-    SignalGuard guard(list());
-    list()->setCurrentRow(index);
-  }
+  showRow(index);
   if (Click) Click();
 }
 
 void FileListBox::onUserRow(int row) {
-  if (row == listIndex_) return;
+  if (rowsFromCode_ || row == listIndex_) return;
   listIndex_ = row;
   if (Click) Click();
 }
@@ -315,9 +346,11 @@ bool FileListBox::filterEvent(QObject* watched, QEvent* event) {
   // choice of the user's: the list box takes the focus and keeps its selection, none included.
   Control::filterEvent(watched, event);
   if (!widget_) return true;
-  SignalGuard guard(list());
-  static_cast<QObject*>(list())->event(event);
-  if (list()->currentRow() != listIndex_) list()->setCurrentRow(listIndex_);
+  {
+    const QScopedValueRollback<bool> fromCode(rowsFromCode_, true);
+    static_cast<QObject*>(list())->event(event);
+  }
+  if (list()->currentIndex().row() != listIndex_) showRow(listIndex_);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/control.h"
 #include "platform/os/fileinfo.h"
 
+class QListView;
 class QListWidget;
 class QComboBox;
 
@@ -116,14 +117,17 @@ class FileListBox : public Control {
   bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
-  QListWidget* list() const;
+  QListView* list() const;
   void fill();
+  // Makes a row (-1 none) the list's current and only selected row, raising nothing.
+  void showRow(int row);
   void onUserRow(int row);
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
   bool archive_ = true, hidden_ = false, system_ = false, readOnly_ = true, normal_ = true;
   QStringList files_;
   int listIndex_ = -1;
+  bool rowsFromCode_ = false;  // the rows or the current row are being set by the program
 };
 
 }  // namespace forms

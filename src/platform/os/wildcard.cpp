@@ -36,18 +36,45 @@ bool matchFrom(const QString& p, int pi, const QString& n, int ni) {
   return pi == p.size();
 }
 
+bool endsWith(const QString& name, const QString& ending) {
+  const qsizetype offset = name.size() - ending.size();
+  if (offset < 0) return false;
+  for (qsizetype i = 0; i < ending.size(); ++i)
+    if (!sameLetter(ending[i], name[offset + i])) return false;
+  return true;
+}
+
+bool hasWildcard(QStringView text) { return text.contains(u'*') || text.contains(u'?'); }
+
 }  // namespace
 
-bool matchWildcard(const QString& pattern, const QString& name) {
+Wildcards::Pattern Wildcards::prepare(const QString& pattern) {
   const QString p = pattern.trimmed();
-  if (p.isEmpty()) return false;
-  if (p == QStringLiteral("*.*") || p == QStringLiteral("*")) return true;
-  if (p == QStringLiteral("*.")) return !name.contains(u'.');
+  if (p == QStringLiteral("*.*") || p == QStringLiteral("*")) return {Kind::Everything, {}};
+  if (p == QStringLiteral("*.")) return {Kind::NoExtension, {}};
   // A pattern ending in "." asks for names without an extension.
-  if (p.endsWith(u'.') && !p.endsWith(QStringLiteral(".."))) {
-    return !name.contains(u'.') && matchFrom(p.left(p.size() - 1), 0, name, 0);
+  if (p.endsWith(u'.') && !p.endsWith(QStringLiteral("..")))
+    return {Kind::NoExtensionMatching, p.left(p.size() - 1)};
+  // "*.jpg" and its like, most patterns, only compare the name's ending.
+  if (p.startsWith(u'*') && !hasWildcard(QStringView(p).mid(1))) return {Kind::EndsWith, p.mid(1)};
+  return {Kind::General, p};
+}
+
+bool Wildcards::matches(const Pattern& pattern, const QString& name) {
+  switch (pattern.kind) {
+    case Kind::Everything: return true;
+    case Kind::NoExtension: return !name.contains(u'.');
+    case Kind::NoExtensionMatching:
+      return !name.contains(u'.') && matchFrom(pattern.text, 0, name, 0);
+    case Kind::EndsWith: return endsWith(name, pattern.text);
+    case Kind::General: return matchFrom(pattern.text, 0, name, 0);
   }
-  return matchFrom(p, 0, name, 0);
+  return false;
+}
+
+bool matchWildcard(const QString& pattern, const QString& name) {
+  if (pattern.trimmed().isEmpty()) return false;
+  return Wildcards::matches(Wildcards::prepare(pattern), name);
 }
 
 QStringList splitPatterns(const QString& patternList) {
@@ -59,9 +86,13 @@ QStringList splitPatterns(const QString& patternList) {
   return out;
 }
 
-bool matchAnyPattern(const QStringList& patterns, const QString& name) {
-  for (const QString& p : patterns)
-    if (matchWildcard(p, name)) return true;
+Wildcards::Wildcards(const QString& patternList) {
+  for (const QString& p : splitPatterns(patternList)) patterns_.push_back(prepare(p));
+}
+
+bool Wildcards::matches(const QString& name) const {
+  for (const Pattern& p : patterns_)
+    if (matches(p, name)) return true;
   return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -105,10 +105,11 @@ TEST(FileListBox, PatternsSwitchesAndSelectionContract) {
   files.setListIndex(-1);
   EXPECT_EQ(clicked, std::vector<QString>({"ro.bmp", ""}));
   // A user's move raises Click once; staying put raises nothing.
-  auto* widget = static_cast<QListWidget*>(files.widget());
+  auto* widget = static_cast<QListView*>(files.widget());
+  const auto userPicks = [&](int row) { widget->setCurrentIndex(widget->model()->index(row, 0)); };
   files.setNormal(true);
-  widget->setCurrentRow(1);
-  widget->setCurrentRow(1);
+  userPicks(1);
+  userPicks(1);
   EXPECT_EQ(clicked.size(), 3u);
   EXPECT_EQ(clicked.back(), "ro.bmp");
 
@@ -116,9 +117,9 @@ TEST(FileListBox, PatternsSwitchesAndSelectionContract) {
   // without an event.
   files.setSystem(true);
   EXPECT_EQ(files.ListIndex(), -1);
-  EXPECT_EQ(widget->currentRow(), -1);
-  EXPECT_TRUE(widget->selectedItems().isEmpty());
-  EXPECT_EQ(widget->count(), 2);
+  EXPECT_EQ(widget->currentIndex().row(), -1);
+  EXPECT_TRUE(widget->selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_EQ(widget->model()->rowCount(), 2);
   EXPECT_EQ(clicked.size(), 3u);
 }
 

@@ -89,6 +89,12 @@ TEST(Wildcards, MatchWithoutCase) {
       {"*.", "a.txt", false},
       {"*.JPG", "x.jpg", true},
       {"*.jpg", "x.jpeg", false},
+      {"*.jpg", "jpg", false},
+      {"*g", "x.jpg", true},
+      {"*.j?g", "x.JPG", true},
+      {"a.", "A", true},
+      {"a.", "a.b", false},
+      {"*", "", true},
       {"?.txt", "a.txt", true},
       {"?.txt", "ab.txt", false},
       {"a*b*c", "aXbYc", true},
@@ -100,9 +106,15 @@ TEST(Wildcards, MatchWithoutCase) {
       {"*.ÄBC", "x.äbc", true},
       {"*.ＪＰＧ", "x.ｊｐｇ", true},
   };
-  for (const Row& r : rows)
+  for (const Row& r : rows) {
     EXPECT_EQ(os::matchWildcard(r.pattern, r.name), r.match) << r.pattern << " " << r.name;
+    EXPECT_EQ(os::Wildcards(r.pattern).matches(r.name), r.match) << r.pattern << " " << r.name;
+  }
   EXPECT_EQ(os::splitPatterns("*.bmp;;*.gif; "), QStringList({"*.bmp", "*.gif"}));
+  const os::Wildcards list(" *.bmp;;a.;*.gif ");
+  for (const char* name : {"x.BMP", "a", "y.gif"}) EXPECT_TRUE(list.matches(name)) << name;
+  for (const char* name : {"x.bmpx", "b", "a.txt", "gif"}) EXPECT_FALSE(list.matches(name)) << name;
+  EXPECT_FALSE(os::Wildcards(" ; ").matches("x"));
 }
 
 namespace {
