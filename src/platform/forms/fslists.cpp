@@ -258,19 +258,30 @@ bool FileListBox::accepts(const os::DirEntry& e) const {
          (normal_ && !isArchive && !isReadOnly);
 }
 
-void FileListBox::fill() {
+QStringList FileListBox::namesIn(const Source& source) const {
   QStringList files;
+  if (!source.listing) return files;
+  const os::Wildcards patterns(source.pattern);
+  files.reserve(static_cast<qsizetype>(source.listing->size()));
+  for (const os::DirEntry& e : *source.listing)
+    if (accepts(e) && patterns.matches(e.name)) files << e.name;
+  return files;
+}
+
+void FileListBox::fill() {
   listIndex_ = -1;
+  Source source{nullptr, pattern_, switches()};
   if (!path_.isEmpty()) {
     try {
-      const os::Wildcards patterns(pattern_);
-      const auto listing = os::hostListing(os::toHostPath(path_));
-      files.reserve(static_cast<qsizetype>(listing->size()));
-      for (const os::DirEntry& e : *listing)
-        if (accepts(e) && patterns.matches(e.name)) files << e.name;
+      source.listing = os::hostListing(os::toHostPath(path_));
     } catch (const lang::Error&) {
     }
   }
+  // The same reading, pattern and switches give the same names without matching them again.
+  const bool sameSource = source.listing == source_.listing && source.pattern == source_.pattern &&
+                          source.switches == source_.switches;
+  QStringList files = sameSource ? files_ : namesIn(source);
+  source_ = std::move(source);
   if (files == files_) {
     // The same names (a switch that admits no other file, the start-up restore setting one
     // after another): the rows stay, and the list looks as a new filling would leave it.
@@ -281,6 +292,11 @@ void FileListBox::fill() {
   files_ = std::move(files);
   const QScopedValueRollback<bool> fromCode(rowsFromCode_, true);
   static_cast<NameRows*>(list()->model())->setNames(files_);
+}
+
+int FileListBox::switches() const {
+  return (archive_ ? 1 : 0) | (hidden_ ? 2 : 0) | (system_ ? 4 : 0) | (readOnly_ ? 8 : 0) |
+         (normal_ ? 16 : 0);
 }
 
 void FileListBox::setPath(const QString& path) {

@@ -117,7 +117,15 @@ class FileListBox : public Control {
   bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
+  // What a filling lists: a folder's reading, the pattern and the attribute switches.
+  struct Source {
+    std::shared_ptr<const std::vector<os::DirEntry>> listing;
+    QString pattern;
+    int switches = -1;
+  };
   QListView* list() const;
+  QStringList namesIn(const Source& source) const;
+  int switches() const;
   void fill();
   // Makes a row (-1 none) the list's current and only selected row, raising nothing.
   void showRow(int row);
@@ -126,6 +134,7 @@ class FileListBox : public Control {
   QString pattern_ = QStringLiteral("*.*");
   bool archive_ = true, hidden_ = false, system_ = false, readOnly_ = true, normal_ = true;
   QStringList files_;
+  Source source_;  // of the last filling
   int listIndex_ = -1;
   bool rowsFromCode_ = false;  // the rows or the current row are being set by the program
 };

@@ -121,6 +121,14 @@ TEST(FileListBox, PatternsSwitchesAndSelectionContract) {
   EXPECT_TRUE(widget->selectionModel()->selectedIndexes().isEmpty());
   EXPECT_EQ(widget->model()->rowCount(), 2);
   EXPECT_EQ(clicked.size(), 3u);
+
+  // A file that arrives is listed by the next filling, with pattern and switches unchanged.
+  files.setArchive(true);
+  ASSERT_FALSE(listed().contains("new.bmp"));
+  drives.write(u'c', "new.bmp");
+  files.Refresh();
+  EXPECT_TRUE(listed().contains("new.bmp"));
+  EXPECT_EQ(widget->model()->rowCount(), files.ListCount());
 }
 
 TEST(DirListBox, SubfoldersAndFailures) {
