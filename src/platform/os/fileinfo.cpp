@@ -267,10 +267,11 @@ void forEachDirEntry(const QString& spec, int attributes,
   const QString host = toHostPath(folder);
   if (pattern.isEmpty()) pattern = QStringLiteral("*");
   const bool wild = pattern.contains(u'*') || pattern.contains(u'?');
+  const Wildcard wildcard(pattern);
   const auto listing = hostListing(host);
   for (const DirEntry& entry : *listing) {
-    const bool matches = wild ? matchWildcard(pattern, entry.name)
-                              : entry.name.compare(pattern, Qt::CaseInsensitive) == 0;
+    const bool matches =
+        wild ? wildcard.matches(entry.name) : entry.name.compare(pattern, Qt::CaseInsensitive) == 0;
     if (!matches) continue;
     const int demanded = entry.attributes & (attrHidden | attrSystem | attrDirectory);
     if ((demanded & ~attributes) != 0) continue;

@@ -48,33 +48,41 @@ bool hasWildcard(QStringView text) { return text.contains(u'*') || text.contains
 
 }  // namespace
 
-Wildcards::Pattern Wildcards::prepare(const QString& pattern) {
+Wildcard::Wildcard(const QString& pattern) : kind_(Kind::General) {
   const QString p = pattern.trimmed();
-  if (p == QStringLiteral("*.*") || p == QStringLiteral("*")) return {Kind::Everything, {}};
-  if (p == QStringLiteral("*.")) return {Kind::NoExtension, {}};
-  // A pattern ending in "." asks for names without an extension.
-  if (p.endsWith(u'.') && !p.endsWith(QStringLiteral("..")))
-    return {Kind::NoExtensionMatching, p.left(p.size() - 1)};
-  // "*.jpg" and its like, most patterns, only compare the name's ending.
-  if (p.startsWith(u'*') && !hasWildcard(QStringView(p).mid(1))) return {Kind::EndsWith, p.mid(1)};
-  return {Kind::General, p};
+  if (p.isEmpty()) {
+    kind_ = Kind::Nothing;
+  } else if (p == QStringLiteral("*.*") || p == QStringLiteral("*")) {
+    kind_ = Kind::Everything;
+  } else if (p == QStringLiteral("*.")) {
+    kind_ = Kind::NoExtension;
+  } else if (p.endsWith(u'.') && !p.endsWith(QStringLiteral(".."))) {
+    // A pattern ending in "." asks for names without an extension.
+    kind_ = Kind::NoExtensionMatching;
+    text_ = p.left(p.size() - 1);
+  } else if (p.startsWith(u'*') && !hasWildcard(QStringView(p).mid(1))) {
+    // "*.jpg" and its like, most patterns, only compare the name's ending.
+    kind_ = Kind::EndsWith;
+    text_ = p.mid(1);
+  } else {
+    text_ = p;
+  }
 }
 
-bool Wildcards::matches(const Pattern& pattern, const QString& name) {
-  switch (pattern.kind) {
+bool Wildcard::matches(const QString& name) const {
+  switch (kind_) {
+    case Kind::Nothing: return false;
     case Kind::Everything: return true;
     case Kind::NoExtension: return !name.contains(u'.');
-    case Kind::NoExtensionMatching:
-      return !name.contains(u'.') && matchFrom(pattern.text, 0, name, 0);
-    case Kind::EndsWith: return endsWith(name, pattern.text);
-    case Kind::General: return matchFrom(pattern.text, 0, name, 0);
+    case Kind::NoExtensionMatching: return !name.contains(u'.') && matchFrom(text_, 0, name, 0);
+    case Kind::EndsWith: return endsWith(name, text_);
+    case Kind::General: return matchFrom(text_, 0, name, 0);
   }
   return false;
 }
 
 bool matchWildcard(const QString& pattern, const QString& name) {
-  if (pattern.trimmed().isEmpty()) return false;
-  return Wildcards::matches(Wildcards::prepare(pattern), name);
+  return Wildcard(pattern).matches(name);
 }
 
 QStringList splitPatterns(const QString& patternList) {
@@ -87,12 +95,12 @@ QStringList splitPatterns(const QString& patternList) {
 }
 
 Wildcards::Wildcards(const QString& patternList) {
-  for (const QString& p : splitPatterns(patternList)) patterns_.push_back(prepare(p));
+  for (const QString& p : splitPatterns(patternList)) patterns_.emplace_back(p);
 }
 
 bool Wildcards::matches(const QString& name) const {
-  for (const Pattern& p : patterns_)
-    if (matches(p, name)) return true;
+  for (const Wildcard& p : patterns_)
+    if (p.matches(name)) return true;
   return false;
 }
 
