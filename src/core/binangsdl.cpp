@@ -148,7 +148,9 @@ std::optional<HexText> BinAngsDL::OpenBin(const QString& path) {
   lang::DoEvents();
   QByteArray bytes;
   try {
-    bytes = os::readWholeFile(path);
+    // The text usually goes on to PassAngs, which doubles it again behind a short header:
+    // the buffer the file is read into has room for all of it.
+    bytes = os::readWholeFile(path, [](qsizetype size) { return 4 * size + kRoomForHeader; });
   } catch (const lang::Error& e) {
     // The file may have gone while other handlers ran.
     const bool gone = e.number() == lang::errFileNotFound || e.number() == lang::errPathNotFound;
@@ -157,8 +159,7 @@ std::optional<HexText> BinAngsDL::OpenBin(const QString& path) {
     forms::MsgBox(text, forms::vbOKOnly, titleName_);
     return std::nullopt;
   }
-  // The text usually goes on to PassAngs, which doubles it again behind a short header.
-  angshex::bytesToHex(bytes, 4 * bytes.size() + kRoomForHeader);
+  angshex::bytesToHex(bytes);
   return bytes;
 }
 

@@ -147,18 +147,15 @@ bool shiftDigits(char* text, qsizetype n, int shift) {
   return bad >= 0;
 }
 
-// A large buffer asks for huge pages, which are far cheaper to fault in. The advice splits the
-// buffer's mapping, after which it cannot grow in place any more: bytesToHex therefore
-// reserves the room of a later growth before it advises.
+// A large buffer asks for huge pages, which are far cheaper to fault in. A buffer read with
+// room for its growth was advised before the file came in; the advice then changes nothing.
 void growFor(QByteArray& buffer, qsizetype size) {
   buffer.resize(size);
   os::adviseHugePages(buffer.data(), size);
 }
 
-void bytesToHex(QByteArray& bytes, qsizetype room) {
+void bytesToHex(QByteArray& bytes) {
   const qsizetype n = bytes.size();
-  // Address space only: pages nobody writes take no memory.
-  if (room > bytes.capacity()) bytes.reserve(room);
   growFor(bytes, 2 * n);
   char* p = bytes.data();
   writeHex(p, n, p, 0);

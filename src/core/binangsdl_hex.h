@@ -29,9 +29,9 @@ bool shiftDigits(char* text, qsizetype n, int shift);
 // Resizes a buffer that a pass is about to fill.
 void growFor(QByteArray& buffer, qsizetype size);
 
-// The bytes become their upper-case hex text (twice as long), in a buffer with room for
-// `room` characters: a text that grows later then grows in place.
-void bytesToHex(QByteArray& bytes, qsizetype room = 0);
+// The bytes become their upper-case hex text (twice as long), in place when the buffer has
+// the room.
+void bytesToHex(QByteArray& bytes);
 // Pairs of digits become bytes; false when the text has an odd length or a non-digit.
 bool hexToBytes(QByteArray& text);
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/memadvice.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -34,27 +35,42 @@ int openForReading(const QString& host) {
   return fd;
 }
 
-QByteArray readAllFrom(int fd, off_t sizeHint) {
-  // The size is only a hint (files of /proc say 0, or terabytes), so little is reserved.
+// The first buffer: the file's size with the room the caller asks for, or for a plain read at
+// most kMaxReserve, since the size is only a hint (files of /proc say 0, or terabytes). One
+// byte more than the size lets the read that finds the end land without growing the buffer.
+qsizetype firstCapacity(off_t sizeHint, const RoomFor& roomFor) {
   constexpr off_t kMaxReserve = off_t(64) << 20;
+  const qsizetype size = static_cast<qsizetype>(std::max<off_t>(sizeHint, 0));
+  if (roomFor) return std::max(roomFor(size), size + 1);
+  return static_cast<qsizetype>(std::min<off_t>(size, kMaxReserve)) + 1;
+}
+
+// Reads straight into the buffer: a large one is backed by huge pages before the first byte
+// lands, so faulting it in costs a fraction of what page-sized faults cost.
+QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor) {
+  constexpr qsizetype kMinGrowth = 65536;
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(std::clamp<off_t>(sizeHint, 0, kMaxReserve)));
-  char chunk[65536];
+  bytes.reserve(firstCapacity(sizeHint, roomFor));
+  adviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
+  qsizetype size = 0;
+  bytes.resize(bytes.capacity());
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (size == bytes.size()) bytes.resize(size + std::max(size, kMinGrowth));
+    const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       throw lang::Error(lang::errPathFileAccess);
     }
-    bytes.append(chunk, n);
+    size += n;
   }
+  bytes.truncate(size);
   return bytes;
 }
 
 }  // namespace
 
-QByteArray readWholeFile(const QString& drivePath) {
+QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
   const QString host = toHostPath(drivePath);
   QFileInfo info(host);
   if (!info.exists() || info.isDir()) {
@@ -71,7 +87,7 @@ QByteArray readWholeFile(const QString& drivePath) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   try {
-    QByteArray bytes = readAllFrom(fd, st.st_size);
+    QByteArray bytes = readAllFrom(fd, st.st_size, roomFor);
     ::close(fd);
     return bytes;
   } catch (...) {
