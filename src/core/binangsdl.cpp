@@ -170,12 +170,14 @@ HexText BinAngsDL::BinToHex2(unsigned char byte) {
 }
 
 bool BinAngsDL::SaveBin(const QString& path, HexText text) {
-  if (!angshex::hexToBytes(text)) {
+  // Checked whole before the file is touched, so a bad text leaves no trace beside it.
+  if (text.size() % 2 != 0 || !angshex::allDigits(text)) {
     forms::MsgBox(kBadHex, forms::vbOKOnly, titleName_ + kBadHexCaption);
     return false;
   }
   try {
-    os::writeFileAtomic(path, text);
+    angshex::HexDecoder bytes(text);
+    os::writeFileAtomic(path, [&] { return bytes.next(); });
   } catch (const lang::Error& e) {
     forms::MsgBox(kSaveFailed + kCrLf + path + kCrLf + e.description(), forms::vbOKOnly,
                   titleName_);

@@ -68,6 +68,29 @@ QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor) {
   return bytes;
 }
 
+// The disk's share of a large file written through the page cache: every few megabytes
+// written start going to the disk at once, so the sync at the end waits only for the last
+// of them instead of for the whole file.
+constexpr qsizetype kWriteBackBatch = qsizetype(8) << 20;
+
+class WriteBack {
+ public:
+  explicit WriteBack(int fd) : fd_(fd) {}
+  void wrote(qsizetype bytes) {
+    written_ += bytes;
+    if (written_ - started_ < kWriteBackBatch) return;
+#ifdef __linux__
+    ::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+#endif
+    started_ = written_;
+  }
+
+ private:
+  int fd_;
+  off_t written_ = 0;
+  off_t started_ = 0;
+};
+
 }  // namespace
 
 QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
@@ -96,23 +119,42 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
   }
 }
 
-void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {
+void writeHostFileAtomic(const QString& host, const NextPiece& next) {
   if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
   // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered save file
   // drops it at commit and would rename a cut file over the old one.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw lang::Error(errorFor(file.error(), host));
-  if (file.write(bytes) != bytes.size()) {
-    const int number = errorFor(file.error(), host);
-    file.cancelWriting();
-    throw lang::Error(number);
+  WriteBack writeBack(file.handle());
+  for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+    if (file.write(piece.data(), piece.size()) != piece.size()) {
+      const int number = errorFor(file.error(), host);
+      file.cancelWriting();
+      throw lang::Error(number);
+    }
+    writeBack.wrote(piece.size());
   }
   if (!file.commit()) throw lang::Error(errorFor(file.error(), host));
 }
 
+// Bytes given whole go in pieces of a batch as well, so the first go to the disk while the
+// rest are still being copied.
+void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {
+  qsizetype done = 0;
+  writeHostFileAtomic(host, [&] {
+    const qsizetype size = std::min(kWriteBackBatch, bytes.size() - done);
+    done += size;
+    return QByteArrayView(bytes.constData() + done - size, size);
+  });
+}
+
 void writeFileAtomic(const QString& drivePath, const QByteArray& bytes) {
   writeHostFileAtomic(toHostPath(drivePath), bytes);
+}
+
+void writeFileAtomic(const QString& drivePath, const NextPiece& next) {
+  writeHostFileAtomic(toHostPath(drivePath), next);
 }
 
 }  // namespace os

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing through drive paths.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -20,8 +21,16 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {});
 // lang::Error (70 permission denied, 75 access error, 76 path not found) on failure.
 void writeFileAtomic(const QString& drivePath, const QByteArray& bytes);
 
+// The next piece of a file being written; an empty piece ends the file.
+using NextPiece = std::function<QByteArrayView()>;
+
+// The same with the bytes handed over piece by piece: each piece is written, and on its way
+// to the disk, while the caller makes the next one.
+void writeFileAtomic(const QString& drivePath, const NextPiece& next);
+
 // The same for a host path.
 void writeHostFileAtomic(const QString& hostPath, const QByteArray& bytes);
+void writeHostFileAtomic(const QString& hostPath, const NextPiece& next);
 
 }  // namespace os
 
