@@ -148,7 +148,9 @@ std::optional<HexText> BinAngsDL::OpenBin(const QString& path) {
   lang::DoEvents();
   QByteArray bytes;
   try {
-    bytes = os::readWholeFile(path);
+    // The text usually goes on to PassAngs, which doubles it again behind a short header:
+    // the buffer the file is read into has room for all of it.
+    bytes = os::readWholeFile(path, [](qsizetype size) { return 4 * size + kRoomForHeader; });
   } catch (const lang::Error& e) {
     // The file may have gone while other handlers ran.
     const bool gone = e.number() == lang::errFileNotFound || e.number() == lang::errPathNotFound;
@@ -157,8 +159,7 @@ std::optional<HexText> BinAngsDL::OpenBin(const QString& path) {
     forms::MsgBox(text, forms::vbOKOnly, titleName_);
     return std::nullopt;
   }
-  // The text usually goes on to PassAngs, which doubles it again behind a short header.
-  angshex::bytesToHex(bytes, 4 * bytes.size() + kRoomForHeader);
+  angshex::bytesToHex(bytes);
   return bytes;
 }
 
@@ -169,12 +170,14 @@ HexText BinAngsDL::BinToHex2(unsigned char byte) {
 }
 
 bool BinAngsDL::SaveBin(const QString& path, HexText text) {
-  if (!angshex::hexToBytes(text)) {
+  // Checked whole before the file is touched, so a bad text leaves no trace beside it.
+  if (text.size() % 2 != 0 || !angshex::allDigits(text)) {
     forms::MsgBox(kBadHex, forms::vbOKOnly, titleName_ + kBadHexCaption);
     return false;
   }
   try {
-    os::writeFileAtomic(path, text);
+    angshex::HexDecoder bytes(text);
+    os::writeFileAtomic(path, [&] { return bytes.next(); });
   } catch (const lang::Error& e) {
     forms::MsgBox(kSaveFailed + kCrLf + path + kCrLf + e.description(), forms::vbOKOnly,
                   titleName_);

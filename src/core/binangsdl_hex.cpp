@@ -1,5 +1,6 @@
 #include "core/binangsdl_hex.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -94,10 +95,19 @@ bool decodeBlocks(const char* src, qsizetype blocks, char* dst, int shift) {
   }
   return _mm_movemask_epi8(invalid) == 0;
 }
+
+// The digit check of valuesOf alone, sixteen characters at a time.
+bool blocksAreDigits(const char* text, qsizetype blocks) {
+  __m128i invalid = _mm_setzero_si128();
+  for (qsizetype k = 0; k < blocks; ++k)
+    valuesOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k * kBlock)), invalid);
+  return _mm_movemask_epi8(invalid) == 0;
+}
 #else
 qsizetype wholeBlocks(qsizetype) { return 0; }
 void encodeBlock(const char*, char*, int) {}
 bool decodeBlocks(const char*, qsizetype, char*, int) { return true; }
+bool blocksAreDigits(const char*, qsizetype) { return true; }
 #endif
 
 }  // namespace
@@ -107,9 +117,10 @@ int digitValue(char c) { return valueOf(c); }
 char digitChar(int value) { return kDigits[value & 15]; }
 
 bool allDigits(const QByteArray& text) {
+  const qsizetype blocks = wholeBlocks(text.size());
   int8_t bad = 0;
-  for (const char c : text) bad |= valueOf(c);
-  return bad >= 0;
+  for (qsizetype i = blocks * kBlock; i < text.size(); ++i) bad |= valueOf(text[i]);
+  return bad >= 0 && blocksAreDigits(text.constData(), blocks);
 }
 
 void writeHex(const char* src, qsizetype n, char* dst, int shift) {
@@ -147,30 +158,28 @@ bool shiftDigits(char* text, qsizetype n, int shift) {
   return bad >= 0;
 }
 
-// A large buffer asks for huge pages, which are far cheaper to fault in. The advice splits the
-// buffer's mapping, after which it cannot grow in place any more: bytesToHex therefore
-// reserves the room of a later growth before it advises.
+// A large buffer asks for huge pages, which are far cheaper to fault in. A buffer read with
+// room for its growth was advised before the file came in; the advice then changes nothing.
 void growFor(QByteArray& buffer, qsizetype size) {
   buffer.resize(size);
   os::adviseHugePages(buffer.data(), size);
 }
 
-void bytesToHex(QByteArray& bytes, qsizetype room) {
+void bytesToHex(QByteArray& bytes) {
   const qsizetype n = bytes.size();
-  // Address space only: pages nobody writes take no memory.
-  if (room > bytes.capacity()) bytes.reserve(room);
   growFor(bytes, 2 * n);
   char* p = bytes.data();
   writeHex(p, n, p, 0);
 }
 
-bool hexToBytes(QByteArray& text) {
-  if (text.size() % 2 != 0) return false;
-  const qsizetype n = text.size() / 2;
-  char* p = text.data();
-  if (!readHex(p, n, p, 0)) return false;
-  text.truncate(n);
-  return true;
+HexDecoder::HexDecoder(QByteArray& text) : text_(text.data()), size_(text.size() / 2) {}
+
+QByteArrayView HexDecoder::next() {
+  const qsizetype n = std::min(kPiece, size_ - done_);
+  char* piece = text_ + done_;
+  readHex(text_ + 2 * done_, n, piece, 0);
+  done_ += n;
+  return {piece, n};
 }
 
 }  // namespace quor::angshex

@@ -2,6 +2,7 @@
 // Hexadecimal texts of the password file cipher, kept as ASCII digits in a QByteArray. The
 // passes work on one buffer in place, so a large file never needs a second copy of itself.
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace quor::angshex {
 
@@ -29,10 +30,23 @@ bool shiftDigits(char* text, qsizetype n, int shift);
 // Resizes a buffer that a pass is about to fill.
 void growFor(QByteArray& buffer, qsizetype size);
 
-// The bytes become their upper-case hex text (twice as long), in a buffer with room for
-// `room` characters: a text that grows later then grows in place.
-void bytesToHex(QByteArray& bytes, qsizetype room = 0);
-// Pairs of digits become bytes; false when the text has an odd length or a non-digit.
-bool hexToBytes(QByteArray& text);
+// The bytes become their upper-case hex text (twice as long), in place when the buffer has
+// the room.
+void bytesToHex(QByteArray& bytes);
+
+// The bytes of a text of digits only, made in place a piece at a time: each piece can go on
+// (to a file) while it is still in the cache. The text must outlive the decoder.
+class HexDecoder {
+ public:
+  explicit HexDecoder(QByteArray& text);
+  // The next piece of bytes, in the front of the text; empty after the last.
+  QByteArrayView next();
+
+ private:
+  static constexpr qsizetype kPiece = 256 * 1024;
+  char* text_;
+  qsizetype size_;
+  qsizetype done_ = 0;
+};
 
 }  // namespace quor::angshex

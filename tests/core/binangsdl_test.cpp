@@ -8,6 +8,7 @@
 #include "core/binangsdl_hex.h"
 #include "core/cipher_fixture.h"
 #include "platform/os/codec.h"
+#include "support/full_disk.h"
 
 using quor::BinAngsDL;
 
@@ -262,6 +263,40 @@ TEST_F(BinAngsDLTest, SaveBinWritesPairsOrRefusesOddText) {
   EXPECT_EQ(hostBytes(QStringLiteral("f.bin")), QByteArray());
 }
 
+// Large texts are written a piece of 256 KiB at a time: every length around a piece comes
+// out whole, a bad digit in the last piece stops the write before any file is made, and a
+// disk that fills up after the first pieces keeps the old file.
+TEST_F(BinAngsDLTest, SaveBinWritesLargeTextsPieceByPiece) {
+  constexpr qsizetype kPiece = 256 * 1024;
+  QRandomGenerator rng(3);
+  for (const qsizetype size : {kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 7}) {
+    QByteArray content(size, Qt::Uninitialized);
+    for (char& c : content) c = char(rng.bounded(256));
+    ASSERT_TRUE(cipher.SaveBin(QStringLiteral("c:\\big.bin"), content.toHex())) << size;
+    EXPECT_TRUE(hostBytes(QStringLiteral("big.bin")) == content) << size;
+  }
+  EXPECT_TRUE(prompter.transcript().empty());
+
+  QByteArray bad = QByteArray(4 * kPiece, 'A');
+  bad[bad.size() - 3] = 'G';
+  EXPECT_FALSE(cipher.SaveBin(QStringLiteral("c:\\out\\bad.bin"), bad));
+  EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("ZVKﾊﾞｲﾅﾘｻｰﾊﾞｰ ｴﾗｰ")});
+  EXPECT_TRUE(entries(QStringLiteral("out")).isEmpty());
+
+  drives.write('c', QStringLiteral("out/full.bin"), "old");
+  prompter.clearTranscript();
+  bool written = true;
+  {
+    testing_support::FullDisk full(kPiece + 4096);
+    written = cipher.SaveBin(QStringLiteral("c:\\out\\full.bin"), QByteArray(8 * kPiece, 'B'));
+  }
+  EXPECT_FALSE(written);
+  ASSERT_EQ(prompter.messages().size(), 1);
+  EXPECT_TRUE(prompter.messages()[0].startsWith(QStringLiteral("ファイルを保存できませんでした")));
+  EXPECT_EQ(hostBytes(QStringLiteral("out/full.bin")), QByteArray("old"));
+  EXPECT_EQ(entries(QStringLiteral("out")), QStringList{"full.bin"});
+}
+
 TEST_F(BinAngsDLTest, FailedWritesNameTheFileAndKeepTheOldOne) {
   const QString missingFolder = QStringLiteral("c:\\nowhere\\x.ang");
   EXPECT_FALSE(cipher.SaveBin(missingFolder, "41"));
@@ -392,14 +427,17 @@ TEST(BinAngsDLHex, PassesAgreeWithTheReferenceAtEveryLength) {
 
 TEST(BinAngsDLHex, EveryNonDigitIsFoundWhereverItStands) {
   const QByteArray hex = QByteArray(70, 'a').toUpper().replace(3, 10, "0123456789");
+  QByteArray bytes(hex.size() / 2, Qt::Uninitialized);
   for (const char bad : {'G', 'g', '/', ':', '@', '`', ' ', '\0', '\x80', '\xC1', '\xE6'}) {
     for (qsizetype at = 0; at < hex.size(); ++at) {
       QByteArray text = hex;
       text[at] = bad;
-      EXPECT_FALSE(quor::angshex::hexToBytes(text)) << int(bad) << " at " << at;
+      EXPECT_FALSE(quor::angshex::allDigits(text)) << int(bad) << " at " << at;
+      EXPECT_FALSE(quor::angshex::readHex(text.constData(), bytes.size(), bytes.data(), 0))
+          << int(bad) << " at " << at;
     }
   }
-  QByteArray fine = hex;
-  EXPECT_TRUE(quor::angshex::hexToBytes(fine));
-  EXPECT_EQ(fine.toHex().toUpper(), hex);
+  EXPECT_TRUE(quor::angshex::allDigits(hex));
+  ASSERT_TRUE(quor::angshex::readHex(hex.constData(), bytes.size(), bytes.data(), 0));
+  EXPECT_EQ(bytes.toHex().toUpper(), hex);
 }

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/memadvice.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -34,27 +35,65 @@ int openForReading(const QString& host) {
   return fd;
 }
 
-QByteArray readAllFrom(int fd, off_t sizeHint) {
-  // The size is only a hint (files of /proc say 0, or terabytes), so little is reserved.
+// The first buffer: the file's size with the room the caller asks for, or for a plain read at
+// most kMaxReserve, since the size is only a hint (files of /proc say 0, or terabytes). One
+// byte more than the size lets the read that finds the end land without growing the buffer.
+qsizetype firstCapacity(off_t sizeHint, const RoomFor& roomFor) {
   constexpr off_t kMaxReserve = off_t(64) << 20;
+  const qsizetype size = static_cast<qsizetype>(std::max<off_t>(sizeHint, 0));
+  if (roomFor) return std::max(roomFor(size), size + 1);
+  return static_cast<qsizetype>(std::min<off_t>(size, kMaxReserve)) + 1;
+}
+
+// Reads straight into the buffer: a large one is backed by huge pages before the first byte
+// lands, so faulting it in costs a fraction of what page-sized faults cost.
+QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor) {
+  constexpr qsizetype kMinGrowth = 65536;
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(std::clamp<off_t>(sizeHint, 0, kMaxReserve)));
-  char chunk[65536];
+  bytes.reserve(firstCapacity(sizeHint, roomFor));
+  adviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
+  qsizetype size = 0;
+  bytes.resize(bytes.capacity());
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (size == bytes.size()) bytes.resize(size + std::max(size, kMinGrowth));
+    const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       throw lang::Error(lang::errPathFileAccess);
     }
-    bytes.append(chunk, n);
+    size += n;
   }
+  bytes.truncate(size);
   return bytes;
 }
 
+// The disk's share of a large file written through the page cache: every few megabytes
+// written start going to the disk at once, so the sync at the end waits only for the last
+// of them instead of for the whole file.
+constexpr qsizetype kWriteBackBatch = qsizetype(8) << 20;
+
+class WriteBack {
+ public:
+  explicit WriteBack(int fd) : fd_(fd) {}
+  void wrote(qsizetype bytes) {
+    written_ += bytes;
+    if (written_ - started_ < kWriteBackBatch) return;
+#ifdef __linux__
+    ::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+#endif
+    started_ = written_;
+  }
+
+ private:
+  int fd_;
+  off_t written_ = 0;
+  off_t started_ = 0;
+};
+
 }  // namespace
 
-QByteArray readWholeFile(const QString& drivePath) {
+QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
   const QString host = toHostPath(drivePath);
   QFileInfo info(host);
   if (!info.exists() || info.isDir()) {
@@ -71,7 +110,7 @@ QByteArray readWholeFile(const QString& drivePath) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   try {
-    QByteArray bytes = readAllFrom(fd, st.st_size);
+    QByteArray bytes = readAllFrom(fd, st.st_size, roomFor);
     ::close(fd);
     return bytes;
   } catch (...) {
@@ -80,23 +119,42 @@ QByteArray readWholeFile(const QString& drivePath) {
   }
 }
 
-void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {
+void writeHostFileAtomic(const QString& host, const NextPiece& next) {
   if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
   // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered save file
   // drops it at commit and would rename a cut file over the old one.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw lang::Error(errorFor(file.error(), host));
-  if (file.write(bytes) != bytes.size()) {
-    const int number = errorFor(file.error(), host);
-    file.cancelWriting();
-    throw lang::Error(number);
+  WriteBack writeBack(file.handle());
+  for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+    if (file.write(piece.data(), piece.size()) != piece.size()) {
+      const int number = errorFor(file.error(), host);
+      file.cancelWriting();
+      throw lang::Error(number);
+    }
+    writeBack.wrote(piece.size());
   }
   if (!file.commit()) throw lang::Error(errorFor(file.error(), host));
 }
 
+// Bytes given whole go in pieces of a batch as well, so the first go to the disk while the
+// rest are still being copied.
+void writeHostFileAtomic(const QString& host, const QByteArray& bytes) {
+  qsizetype done = 0;
+  writeHostFileAtomic(host, [&] {
+    const qsizetype size = std::min(kWriteBackBatch, bytes.size() - done);
+    done += size;
+    return QByteArrayView(bytes.constData() + done - size, size);
+  });
+}
+
 void writeFileAtomic(const QString& drivePath, const QByteArray& bytes) {
   writeHostFileAtomic(toHostPath(drivePath), bytes);
+}
+
+void writeFileAtomic(const QString& drivePath, const NextPiece& next) {
+  writeHostFileAtomic(toHostPath(drivePath), next);
 }
 
 }  // namespace os

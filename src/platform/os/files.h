@@ -1,21 +1,36 @@
 #pragma once
 // Whole-file reading and writing through drive paths.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace os {
 
+// The capacity a caller wants for the bytes of a file of the given size.
+using RoomFor = std::function<qsizetype(qsizetype size)>;
+
 // Reads a whole regular file. Throws lang::Error (53, 76, 70, 75); anything that is not a
-// regular file (a device, a FIFO, a socket) is 75, without waiting on it.
-QByteArray readWholeFile(const QString& drivePath);
+// regular file (a device, a FIFO, a socket) is 75, without waiting on it. With `roomFor` the
+// bytes come in a buffer of that capacity, so a caller that grows them in place never moves
+// them to a new buffer.
+QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {});
 
 // Replaces a file by the given bytes: written to a temporary file in the same folder and
 // renamed over the old one, so a failed write leaves the old file as it was. Throws
 // lang::Error (70 permission denied, 75 access error, 76 path not found) on failure.
 void writeFileAtomic(const QString& drivePath, const QByteArray& bytes);
 
+// The next piece of a file being written; an empty piece ends the file.
+using NextPiece = std::function<QByteArrayView()>;
+
+// The same with the bytes handed over piece by piece: each piece is written, and on its way
+// to the disk, while the caller makes the next one.
+void writeFileAtomic(const QString& drivePath, const NextPiece& next);
+
 // The same for a host path.
 void writeHostFileAtomic(const QString& hostPath, const QByteArray& bytes);
+void writeHostFileAtomic(const QString& hostPath, const NextPiece& next);
 
 }  // namespace os
 

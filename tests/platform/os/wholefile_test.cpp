@@ -52,3 +52,24 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFile) {
   EXPECT_EQ(errorOf([] { os::readWholeFile(QStringLiteral("c:\\missing")); }),
             lang::errFileNotFound);
 }
+
+// A file of /proc says it is empty and still has lines to read: the buffer grows as the bytes
+// come. A caller that asks for room gets the bytes in a buffer of that capacity.
+TEST(ReadWholeFile, GrowsPastTheStatedSizeAndKeepsTheRoomAskedFor) {
+  testing_support::TempDrives drives;
+  ASSERT_TRUE(
+      QFile::link(QStringLiteral("/proc/self/maps"), drives.host('c', QStringLiteral("maps"))));
+  const QByteArray maps = os::readWholeFile(QStringLiteral("c:\\maps"));
+  EXPECT_TRUE(maps.contains("[stack]"));
+  EXPECT_TRUE(maps.endsWith('\n'));
+
+  QByteArray content(3 * 65536 + 5, Qt::Uninitialized);
+  for (qsizetype i = 0; i < content.size(); ++i) content[i] = char(i * 7 + i / 251);
+  drives.write('c', QStringLiteral("data.bin"), content);
+  for (const qsizetype factor : {0, 1, 4}) {
+    const QByteArray bytes = os::readWholeFile(QStringLiteral("c:\\data.bin"),
+                                               [&](qsizetype size) { return factor * size + 100; });
+    EXPECT_TRUE(bytes == content) << factor;
+    EXPECT_GE(bytes.capacity(), factor * content.size() + 100) << factor;
+  }
+}
