@@ -2,9 +2,11 @@
 #include "platform/forms/trayicon.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/simplecontrols.h"
 #include "platform/lang/error.h"
+#include "platform/os/memadvice.h"
 
 namespace forms {
 
@@ -98,11 +101,30 @@ void Form::Load() {
   Form_Load();
 }
 
+namespace {
+
+// The first paint of a window fills its whole backing store, taking the store's pages one fault
+// at a time; a large window spends milliseconds on that alone. The store is made at the size
+// the window shows at and its pages are faulted in at once, while the window is being shown.
+std::thread prefaultBackingStore(QWidget& window) {
+  window.winId();  // the backing store comes with the native window
+  QBackingStore* store = window.backingStore();
+  if (!store) return {};
+  store->resize(window.size());
+  QPaintDevice* device = store->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return {};
+  auto* image = static_cast<QImage*>(device);
+  return os::populateAhead(image->bits(), static_cast<std::size_t>(image->sizeInBytes()));
+}
+
+}  // namespace
+
 void Form::Show(int modal) {
   Load();
   if (!loaded_) return;  // Form_Load unloaded it
   const bool wasVisible = window_->isVisible();
   if (modal == vbModal) window_->setWindowModality(Qt::ApplicationModal);
+  std::thread faultingIn = wasVisible ? std::thread() : prefaultBackingStore(*window_);
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -110,6 +132,7 @@ void Form::Show(int modal) {
     raiseResize();
     onActivated();
   }
+  if (faultingIn.joinable()) faultingIn.join();
   if (modal != vbModal) return;
   if (modalHook()) {
     modalHook()(*this);
