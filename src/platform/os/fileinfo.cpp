@@ -119,6 +119,12 @@ std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByte
                 collator.sortKey(name.toCaseFolded())};
 }
 
+// The lists' order: by the folded name's key, then by the name itself.
+bool listOrder(const Looked* a, const Looked* b) {
+  const int c = a->key.compare(b->key);
+  return c != 0 ? c < 0 : a->entry.name < b->entry.name;
+}
+
 // One reading of a host folder: names, kinds, sizes and attributes, sorted as the lists sort.
 // A large folder is looked at by a few threads at once: the time goes to the file system's
 // answers per entry, which do not depend on each other.
@@ -133,32 +139,34 @@ std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
     if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
     names.emplace_back(QByteArray(raw), d->d_type);
   }
+  // Each thread sorts what it looked at; the sorted runs are merged at the end. Sorting goes
+  // by precomputed keys: comparing through the collator each time costs several times more.
   std::vector<std::optional<Looked>> looked(names.size());
-  auto lookAtRange = [&](size_t from, size_t to) {
-    const QCollator collator = makeListCollator();
-    for (size_t i = from; i < to; ++i)
-      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second, collator);
-  };
   constexpr size_t kPerThread = 1500, kThreads = 4;
   const size_t threads = std::clamp<size_t>(names.size() / kPerThread, 1, kThreads);
-  std::vector<std::thread> helpers;
   const size_t chunk = (names.size() + threads - 1) / threads;
-  for (size_t t = 1; t < threads; ++t)
-    helpers.emplace_back(lookAtRange, t * chunk, std::min(names.size(), (t + 1) * chunk));
-  lookAtRange(0, std::min(names.size(), chunk));
+  std::vector<std::vector<Looked*>> runs(threads);
+  auto lookAtRange = [&](size_t t) {
+    const size_t from = t * chunk, to = std::min(names.size(), from + chunk);
+    const QCollator collator = makeListCollator();
+    for (size_t i = from; i < to; ++i) {
+      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second, collator);
+      if (looked[i]) runs[t].push_back(&*looked[i]);
+    }
+    std::sort(runs[t].begin(), runs[t].end(), listOrder);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(lookAtRange, t);
+  lookAtRange(0);
   for (std::thread& h : helpers) h.join();
   closedir(dir);
 
-  // Sorting by precomputed keys: comparing through the collator each time costs several
-  // times more on large folders.
-  std::vector<Looked*> order;
-  order.reserve(looked.size());
-  for (auto& l : looked)
-    if (l) order.push_back(&*l);
-  std::sort(order.begin(), order.end(), [](const Looked* a, const Looked* b) {
-    const int c = a->key.compare(b->key);
-    return c != 0 ? c < 0 : a->entry.name < b->entry.name;
-  });
+  std::vector<Looked*> order = std::move(runs[0]);
+  for (size_t t = 1; t < threads; ++t) {
+    const auto middle = static_cast<std::ptrdiff_t>(order.size());
+    order.insert(order.end(), runs[t].begin(), runs[t].end());
+    std::inplace_merge(order.begin(), order.begin() + middle, order.end(), listOrder);
+  }
   std::vector<DirEntry> sorted;
   sorted.reserve(order.size());
   for (Looked* l : order) sorted.push_back(std::move(l->entry));

@@ -77,6 +77,27 @@ TEST(Dir, ListsByAttributesAndPattern) {
   EXPECT_FALSE(os::hasSubfolder("c:\\gone", os::attrDirectory));
 }
 
+// A folder large enough to be read by several threads comes out in one order: by name without
+// case, and names that differ only in case in code order.
+TEST(Listing, ALargeFolderIsSortedAcrossItsReaders) {
+  TempDrives drives;
+  QStringList expected;
+  for (int i = 0; i < 7000; ++i) {
+    const QString name =
+        QStringLiteral("%1%2.jpg").arg(i % 3 ? "p" : "P").arg(i, 5, 10, QChar(u'0'));
+    expected << name;
+    drives.write(u'c', name);
+  }
+  // Twins that fold to the same name: upper case sorts first.
+  drives.write(u'c', "P03500.jpg");  // beside p03500.jpg
+  drives.write(u'c', "p06999.jpg");  // beside P06999.jpg
+  const qsizetype first = expected.indexOf("p03500.jpg"), last = expected.indexOf("P06999.jpg");
+  ASSERT_TRUE(first >= 0 && last >= 0);
+  expected.insert(last + 1, "p06999.jpg");
+  expected.insert(first, "P03500.jpg");
+  EXPECT_EQ(names(os::listHostFolder(os::toHostPath("c:\\"))), expected);
+}
+
 TEST(Wildcards, MatchWithoutCase) {
   struct Row {
     const char* pattern;
