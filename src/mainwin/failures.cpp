@@ -12,6 +12,7 @@ QString failureText(const lang::Error& error) {
   switch (error.number()) {
     case lang::errFileNotFound: text = QStringLiteral("ファイルが見つかりません"); break;
     case lang::errFileExists: text = QStringLiteral("同じ名前のファイルがすでにあります"); break;
+    case lang::errDiskFull: text = QStringLiteral("ディスクの空き容量が不足しています"); break;
     case lang::errDeviceUnavailable: text = QStringLiteral("デバイスが使用できません"); break;
     case lang::errPermissionDenied: text = QStringLiteral("アクセスが拒否されました"); break;
     case lang::errDiskNotReady: text = QStringLiteral("ドライブの準備ができていません"); break;

@@ -2,25 +2,28 @@
 
 namespace lang {
 
+// The texts a Japanese edition of the runtime shows, since they appear inside the program's
+// own Japanese messages.
 QString errorText(int number) {
   switch (number) {
-    case errInvalidCall: return QStringLiteral("Invalid procedure call or argument");
-    case errOverflow: return QStringLiteral("Overflow");
-    case errOutOfMemory: return QStringLiteral("Out of memory");
-    case errInternal: return QStringLiteral("Internal error");
-    case errSubscript: return QStringLiteral("Subscript out of range");
-    case errFileNotFound: return QStringLiteral("File not found");
-    case errFileExists: return QStringLiteral("File already exists");
-    case errDeviceUnavailable: return QStringLiteral("Device unavailable");
-    case errPermissionDenied: return QStringLiteral("Permission denied");
-    case errDiskNotReady: return QStringLiteral("Disk not ready");
-    case errPathFileAccess: return QStringLiteral("Path/File access error");
-    case errPathNotFound: return QStringLiteral("Path not found");
-    case errInvalidProperty: return QStringLiteral("Invalid property value");
-    case errInvalidPicture: return QStringLiteral("Invalid picture");
-    case errPrinter: return QStringLiteral("Printer error");
-    case errDialogCancelled: return QStringLiteral("Cancel was selected.");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case errInvalidCall: return QStringLiteral("プロシージャの呼び出し、または引数が不正です。");
+    case errOverflow: return QStringLiteral("オーバーフローしました。");
+    case errOutOfMemory: return QStringLiteral("メモリが不足しています。");
+    case errInternal: return QStringLiteral("内部エラーです。");
+    case errSubscript: return QStringLiteral("インデックスが有効範囲にありません。");
+    case errFileNotFound: return QStringLiteral("ファイルが見つかりません。");
+    case errFileExists: return QStringLiteral("既に同名のファイルが存在しています。");
+    case errDiskFull: return QStringLiteral("ディスクの空き容量が不足しています。");
+    case errDeviceUnavailable: return QStringLiteral("デバイスが準備されていません。");
+    case errPermissionDenied: return QStringLiteral("アクセスが拒否されました。");
+    case errDiskNotReady: return QStringLiteral("ディスクが準備されていません。");
+    case errPathFileAccess: return QStringLiteral("パス/ファイル アクセス エラーです。");
+    case errPathNotFound: return QStringLiteral("パスが見つかりません。");
+    case errInvalidProperty: return QStringLiteral("プロパティの値が不正です。");
+    case errInvalidPicture: return QStringLiteral("ピクチャが不正です。");
+    case errPrinter: return QStringLiteral("プリンタ エラーです。");
+    case errDialogCancelled: return QStringLiteral("キャンセルが選択されました。");
+    default: return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
   }
 }
 

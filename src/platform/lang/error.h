@@ -14,6 +14,7 @@ enum ErrNumber : int {
   errInternal = 51,
   errFileNotFound = 53,
   errFileExists = 58,
+  errDiskFull = 61,
   errDeviceUnavailable = 68,
   errPermissionDenied = 70,
   errDiskNotReady = 71,

@@ -36,6 +36,8 @@ int errorForErrno(int err) {
     case ENOENT:
     case ENOTDIR: return lang::errPathNotFound;
     case EEXIST: return lang::errFileExists;
+    case ENOSPC:
+    case EDQUOT: return lang::errDiskFull;
     default: return lang::errPathFileAccess;
   }
 }

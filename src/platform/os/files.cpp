@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileops_p.h"
 #include "platform/os/memadvice.h"
 #include "platform/os/paths.h"
 
@@ -19,9 +20,15 @@ namespace os {
 
 namespace {
 
-int errorFor(QFileDevice::FileError error, const QString& host) {
-  if (error == QFileDevice::PermissionsError) return lang::errPermissionDenied;
-  if (!QFileInfo(QFileInfo(host).path()).isDir()) return lang::errPathNotFound;
+// The runtime's number for a failed step: from the system's reason where the step left one
+// (a full disk, a refused folder), else from Qt's report and what is on disk. A missing
+// entry is told apart by whether its folder is there.
+int errorFor(int err, QFileDevice::FileError error, const QString& host) {
+  if (err != 0 && err != ENOENT) return detail::errorForErrno(err);
+  const QFileInfo info(host);
+  if (error == QFileDevice::PermissionsError || (info.exists() && !info.isWritable()))
+    return lang::errPermissionDenied;
+  if (!QFileInfo(info.path()).isDir()) return lang::errPathNotFound;
   return lang::errPathFileAccess;
 }
 
@@ -29,8 +36,8 @@ int errorFor(QFileDevice::FileError error, const QString& host) {
 int openForReading(const QString& host) {
   const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    throw lang::Error(errno == EACCES ? lang::errPermissionDenied
-                                      : errorFor(QFileDevice::OpenError, host));
+    const int err = errno;
+    throw lang::Error(errorFor(err, QFileDevice::OpenError, host));
   }
   return fd;
 }
@@ -122,20 +129,29 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
 void writeHostFileAtomic(const QString& host, const NextPiece& next) {
   if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
+  // errno is cleared before each step, so what it holds after a failure is that step's reason.
+  errno = 0;
   // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered save file
   // drops it at commit and would rename a cut file over the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw lang::Error(errorFor(file.error(), host));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int err = errno;
+    throw lang::Error(errorFor(err, file.error(), host));
+  }
   WriteBack writeBack(file.handle());
   for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+    errno = 0;
     if (file.write(piece.data(), piece.size()) != piece.size()) {
-      const int number = errorFor(file.error(), host);
+      const int number = errorFor(errno, file.error(), host);
       file.cancelWriting();
       throw lang::Error(number);
     }
     writeBack.wrote(piece.size());
   }
-  if (!file.commit()) throw lang::Error(errorFor(file.error(), host));
+  errno = 0;
+  if (!file.commit()) {
+    const int err = errno;
+    throw lang::Error(errorFor(err, file.error(), host));
+  }
 }
 
 // Bytes given whole go in pieces of a batch as well, so the first go to the disk while the

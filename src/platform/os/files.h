@@ -18,7 +18,8 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {});
 
 // Replaces a file by the given bytes: written to a temporary file in the same folder and
 // renamed over the old one, so a failed write leaves the old file as it was. Throws
-// lang::Error (70 permission denied, 75 access error, 76 path not found) on failure.
+// lang::Error (70 permission denied, 61 disk full, 75 access error, 76 path not found) on
+// failure.
 void writeFileAtomic(const QString& drivePath, const QByteArray& bytes);
 
 // The next piece of a file being written; an empty piece ends the file.

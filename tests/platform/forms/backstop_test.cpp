@@ -36,7 +36,7 @@ TEST(EventBackstop, EscapedErrorShowsTheBoxAndTheProgramGoesOn) {
   EXPECT_EQ(worked, 1);
   ASSERT_EQ(prompter.transcript().size(), 2u);
   EXPECT_EQ(prompter.transcript()[0].prompt,
-            QStringLiteral("実行時エラー '53':\r\n\r\nFile not found"));
+            QStringLiteral("実行時エラー '53':\r\n\r\nファイルが見つかりません。"));
   EXPECT_EQ(prompter.transcript()[0].style, forms::vbOKOnly | forms::vbCritical);
   EXPECT_EQ(prompter.transcript()[1].prompt, QStringLiteral("実行時エラー '51':\r\n\r\nbad state"));
 }

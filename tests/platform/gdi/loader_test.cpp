@@ -119,7 +119,7 @@ TEST(PictureLoader, EmptyPathMissingFileAndInvalidPictureError) {
     FAIL();
   } catch (const lang::Error& e) {
     EXPECT_EQ(e.number(), 481);
-    EXPECT_EQ(e.description(), "Invalid picture");
+    EXPECT_EQ(e.description(), QStringLiteral("ピクチャが不正です。"));
   }
 }
 
