@@ -25,6 +25,9 @@ const QString kBadHexCaption = QStringLiteral("-ｴﾗｰ");
 const QString kWrongPassword = QStringLiteral("パスワードが違います");
 const QString kOverwrite = QStringLiteral("同じファイル名が存在します、上書きしますか？");
 const QString kOverwriteCaption = QStringLiteral("ZVKAngsDLL-");
+const QString kUnusableName = QStringLiteral(
+    "記録されているファイル名が使えない名前（改行文字や制御文字を含む名前、"
+    "「.」「..」）のため、復号できません");
 
 // Each stage puts two digits in front: three stages, six digits.
 constexpr qsizetype kStageDigits = 6;
@@ -103,7 +106,7 @@ QString finalComponent(const QString& stored) {
 
 // A hostile file must not name the output folder itself or its parent.
 bool usableName(const QString& name) {
-  return !name.isEmpty() && name != u"." && name != u".." && !name.contains(QChar(0));
+  return name != u"." && name != u".." && nameFitsTheRecord(name);
 }
 
 std::optional<Record> readRecord(HexText text) {
@@ -120,7 +123,7 @@ std::optional<Record> readRecord(HexText text) {
   if (cr < 0) return std::nullopt;
   const qsizetype nameStart = cr + 1 < head.size() && head[cr + 1] == u'\n' ? cr + 2 : cr + 1;
   Record record{head.left(cr), finalComponent(head.mid(nameStart)), {}};
-  if (!usableName(record.name)) return std::nullopt;
+  if (record.name.isEmpty()) return std::nullopt;
 
   r.remove(0, nextLineStart(r, line2End));
   removeLineEnds(r);
@@ -134,6 +137,11 @@ bool confirmOverwrite(const QString& path) {
 }
 
 }  // namespace
+
+bool nameFitsTheRecord(const QString& name) {
+  return std::none_of(name.begin(), name.end(),
+                      [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 void BinAngsDL::setTempFilePath(const QString& path) {
   if (!os::pathExists(path)) errCode_ = 1;
@@ -238,6 +246,10 @@ QString BinAngsDL::PassHukgs(HexText text) {
   if (!record) return {};
   if (record->password != pass_) {
     forms::MsgBox(kWrongPassword, forms::vbOKOnly, titleName_);
+    return {};
+  }
+  if (!usableName(record->name)) {
+    forms::MsgBox(kUnusableName, forms::vbOKOnly | forms::vbExclamation, titleName_);
     return {};
   }
   const QString output = directry_ + record->name;

@@ -61,4 +61,9 @@ class BinAngsDL {
   QString filename_;
 };
 
+// True when a file name can stand in the record and be made again on decryption: it holds
+// no line end, which would cut it short, nor any other control character, which a hostile
+// file could use for names that mislead in a listing or a message.
+bool nameFitsTheRecord(const QString& name);
+
 }  // namespace quor

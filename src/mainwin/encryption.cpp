@@ -32,12 +32,6 @@ QString chooseFile(forms::CommonDialog& dialog, const QString& title, bool save)
   return dialog.FileName;
 }
 
-// The record stores the name on a line of its own: a name holding a line end would come back
-// cut short and push its rest into the contents.
-bool nameFitsTheRecord(const QString& name) {
-  return !name.contains(u'\r') && !name.contains(u'\n');
-}
-
 }  // namespace
 
 BinAngsDL& Form1::cipher() {
@@ -54,8 +48,9 @@ void Form1::PasAng_Click() {
     return;
   }
   if (!nameFitsTheRecord(PathTail(shared.SelFile))) {
-    forms::MsgBox(QStringLiteral("ファイル名に改行文字が含まれているため暗号化できません"),
-                  forms::vbExclamation);
+    forms::MsgBox(
+        QStringLiteral("ファイル名に改行文字や制御文字が含まれているため暗号化できません"),
+        forms::vbExclamation);
     return;
   }
   const QString target = chooseFile(PR, QStringLiteral("パスワード付き暗号化（暗号化保存）"), true);

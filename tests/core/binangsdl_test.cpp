@@ -228,7 +228,6 @@ TEST_F(BinAngsDLTest, DamagedFilesWriteNothing) {
       {"no second line", assembleAng("pw\r\n", st), false},
       {"empty name", assembleAng("pw\r\n\r\n41\r\n", st), false},
       {"name of a folder", assembleAng("pw\r\nsub\\\r\n41\r\n", st), false},
-      {"parent folder", assembleAng("pw\r\n..\r\n41\r\n", st), false},
       {"odd content", assembleAng("pw\r\nn.bin\r\n414\r\n", st), true},
       {"content not hex", assembleAng("pw\r\nn.bin\r\nZZ\r\n", st), true},
   };
@@ -241,6 +240,33 @@ TEST_F(BinAngsDLTest, DamagedFilesWriteNothing) {
   EXPECT_EQ(cipher.PassHukgs("12345"), QString());
   EXPECT_EQ(cipher.PassHukgs("GG0000" + upperHex("pw\r\nn\r\n")), QString());
   EXPECT_TRUE(entries(QStringLiteral("out")).isEmpty());
+}
+
+// A hostile file could name a file that holds a line end or another control character, or
+// the output folder itself: decryption refuses every such name, as encryption does.
+TEST_F(BinAngsDLTest, UnusableStoredNamesAreRefusedWithAMessage) {
+  const QString refused = QStringLiteral(
+      "記録されているファイル名が使えない名前（改行文字や制御文字を含む名前、「.」「..」）"
+      "のため、復号できません");
+  const Stages st{5, 6, 7, 8, 9, 10};
+  for (const QByteArray& name :
+       {QByteArray("evil\nname.txt"), QByteArray("tab\tname"), QByteArray("bell\x07"),
+        QByteArray("del\x7f"), QByteArray("nul\0x", 5), QByteArray(".."), QByteArray("."),
+        QByteArray("c:\\dir\\..")}) {
+    prompter.clearTranscript();
+    EXPECT_EQ(decrypt(assembleAng("pw\r\n" + name + "\r\n41\r\n", st), QStringLiteral("pw")),
+              QString())
+        << name.toStdString();
+    ASSERT_EQ(prompter.messages(), QStringList{refused}) << name.toStdString();
+    EXPECT_EQ(prompter.transcript()[0].title, QStringLiteral("Quor"));
+    EXPECT_TRUE(entries(QStringLiteral("out")).isEmpty()) << name.toStdString();
+  }
+  // A wrong password is told first: the name stays unread.
+  prompter.clearTranscript();
+  EXPECT_EQ(decrypt(assembleAng("pw\r\nevil\nname\r\n41\r\n", st), QStringLiteral("no")),
+            QString());
+  EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("パスワードが違います")});
+  EXPECT_TRUE(quor::nameFitsTheRecord(QString::fromUtf8("写真 (1).jpg")));
 }
 
 TEST_F(BinAngsDLTest, ContentLinesAreJoinedAndLoneCrEndsALine) {

@@ -67,18 +67,20 @@ TEST_F(EncryptionTest, WrongPasswordAndDamagedFilesGiveError) {
   EXPECT_EQ(script_.messages(), QStringList({"ERROR!"}));
 }
 
-// The record keeps the name on one line, so a name with a line end is refused before any
-// dialog, and nothing is written.
-TEST_F(EncryptionTest, NameWithALineEndIsRefused) {
+// The record keeps the name on one line, so a name with a line end or another control
+// character (which decryption would refuse) is refused before any dialog, and nothing is
+// written.
+TEST_F(EncryptionTest, NameWithALineEndOrAControlCharacterIsRefused) {
   quor::Form1& f = window();
-  for (const QString& name : {QStringLiteral("x\ry.txt"), QStringLiteral("x\ny.txt")}) {
+  for (const QString& name :
+       {QStringLiteral("x\ry.txt"), QStringLiteral("x\ny.txt"), QStringLiteral("x\ty.txt")}) {
     drives_.write(u'c', "docs/" + name, "data");
     shared_.SelFile = "c:\\docs\\" + name;
     script_.clearTranscript();
     f.PasAng_Click();
-    EXPECT_EQ(
-        script_.messages(),
-        QStringList({QStringLiteral("ファイル名に改行文字が含まれているため暗号化できません")}));
+    EXPECT_EQ(script_.messages(),
+              QStringList({QStringLiteral(
+                  "ファイル名に改行文字や制御文字が含まれているため暗号化できません")}));
     EXPECT_EQ(script_.transcript().size(), 1u);
   }
   EXPECT_TRUE(QDir(drives_.host(u'c', "out")).isEmpty());
