@@ -73,6 +73,11 @@ class OptionForm : public forms::Form {
   void storePluginFolder();
 
   MainForm& main_;
+  // The folder lists show what the dialog opened on (the stored folder, the start-up one, or
+  // a fallback when that cannot be shown) until the user picks one: only then does OK store
+  // a folder, so a fallback never replaces the stored value.
+  bool openingFolder_ = false;
+  bool pluginFolderChosen_ = false;
 };
 
 }  // namespace quor

@@ -66,6 +66,7 @@ void OptionForm::applyChecks() {
 }
 
 void OptionForm::storePluginFolder() {
+  if (!pluginFolderChosen_) return;
   try {
     os::SaveSetting(QStringLiteral("Quor"), QStringLiteral("SusiePlugin"), QStringLiteral("Path"),
                     storedPluginFolder(Dir1.Path()));

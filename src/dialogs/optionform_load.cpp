@@ -69,7 +69,10 @@ void OptionForm::loadPluginFolder() {
   if (folder.isEmpty()) folder = main_.shared.SpiFolder;
   // A folder that is gone, on a drive that is not ready or not a drive path at all still
   // lets the dialog open: the lists then show the program folder.
+  openingFolder_ = true;
   if (!showFolder(folder)) showFolder(os::AppPath());
+  openingFolder_ = false;
+  pluginFolderChosen_ = false;
 }
 
 void OptionForm::Check10_Click() {
@@ -93,6 +96,7 @@ void OptionForm::Dir1_Change() {
   for (int i = 0; i < File1.ListCount(); ++i) names << File1.List(i);
   Label7.setCaption(pluginCountMessage(names));
   Label8.setCaption(Dir1.Path());
+  if (!openingFolder_) pluginFolderChosen_ = true;
 }
 
 }  // namespace quor

@@ -187,7 +187,7 @@ TEST_F(OptionsTest, OkSetsTheMenuChecksTheFileListAndTheSharedSettings) {
   EXPECT_EQ(f.File1.ListCount(), 2);
 }
 
-TEST_F(OptionsTest, PluginFolderCountsItsPluginsAndIsStoredOnEveryOk) {
+TEST_F(OptionsTest, PluginFolderCountsItsPluginsAndIsStoredWhenChosen) {
   storeFolder("c:\\tools\\susie");
   EXPECT_TRUE(withOptions([&](quor::OptionForm& d) {
     EXPECT_EQ(d.Label8.Caption(), "c:\\tools\\susie");
@@ -229,7 +229,21 @@ TEST_F(OptionsTest, AFolderThatCannotBeShownStillLetsTheDialogOpen) {
       EXPECT_EQ(d.Label8.Caption(), os::AppPath()) << stored;
       d.Command4_Click();
     })) << stored;
+    // What the lists fell back to is not the user's choice: the stored folder stays.
+    EXPECT_EQ(storedFolder(), stored);
   }
+}
+
+// The start-up folder (the program folder's susie, which the build does not make) cannot be
+// shown either: an OK given for another setting stores no folder at all.
+TEST_F(OptionsTest, OkWithoutAChosenFolderStoresNone) {
+  ASSERT_FALSE(QDir(drives_.home() + "/susie").exists());
+  EXPECT_TRUE(withOptions([&](quor::OptionForm& d) {
+    d.Combo1.setText("4");
+    d.Command4_Click();
+  }));
+  EXPECT_EQ(shared_.SlideShowTimer, 4000);
+  EXPECT_EQ(storedFolder(), "<none>");
 }
 
 TEST_F(OptionsTest, AFailedRegistryWriteIsReportedAndTheRestStaysApplied) {
@@ -237,6 +251,7 @@ TEST_F(OptionsTest, AFailedRegistryWriteIsReportedAndTheRestStaysApplied) {
   QDir().mkpath(drives_.root() + "/config/Quor/registry.ini");
   EXPECT_TRUE(withOptions([&](quor::OptionForm& d) {
     d.Combo1.setText("4");
+    d.Dir1.setPath("c:\\tools\\susie");
     d.Command4_Click();
   }));
   ASSERT_EQ(script_.messages().size(), 1);
