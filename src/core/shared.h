@@ -27,6 +27,10 @@ struct Shared {
   std::unique_ptr<quor::FilterTable> filterStorage = std::make_unique<quor::FilterTable>();
   quor::FilterTable& FilterTable = *filterStorage;
 
+  // Files of the program that exist but could not be read at start: the exit leaves them.
+  bool KeepSettingsFile = false;
+  bool KeepFilterFile = false;
+
   PluginTable plugins;  // SpiHandle and SpiPath
   QString SpiExt;
   // The one cipher object: created at start-up, released when the main window unloads.

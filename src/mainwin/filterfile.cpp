@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
 #include "platform/os/codec.h"
 #include "platform/os/fileinfo.h"
@@ -135,9 +134,8 @@ int readFilterCells(const QByteArray& bytes, FilterTable& table) {
 }
 
 int readFilterFile(const QString& drivePath, FilterTable& table) {
-  QByteArray bytes;
-  if (!lang::skipOnFailure([&] { bytes = os::readWholeFile(drivePath); })) return 0;
-  return readFilterCells(bytes, table);
+  if (!os::fileExists(drivePath)) return 0;
+  return readFilterCells(os::readWholeFile(drivePath), table);
 }
 
 }  // namespace quor

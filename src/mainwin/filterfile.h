@@ -24,7 +24,8 @@ QByteArray writeFilterFile(const FilterTable& table);
 // what they hold. Returns the number of cells read.
 int readFilterCells(const QByteArray& bytes, FilterTable& table);
 
-// The same from a file; a missing or unreadable file reads nothing.
+// The same from a file; a missing file reads nothing. A file that exists but cannot be read
+// throws its lang::Error, so the caller can keep it from being written over.
 int readFilterFile(const QString& drivePath, FilterTable& table);
 
 }  // namespace quor

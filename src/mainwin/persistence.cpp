@@ -15,18 +15,35 @@ namespace {
 const QString kApp = QStringLiteral("Quor");
 const QString kTask = QStringLiteral("Task");
 
+// The file as the user finds it outside the program; the drive path where it has none.
+QString hostPathOf(const QString& drivePath) {
+  try {
+    return os::toHostPath(drivePath);
+  } catch (const lang::Error&) {
+    return drivePath;
+  }
+}
+
 QString reasonText(int number) {
   switch (number) {
     case lang::errPermissionDenied: return QStringLiteral("書き込みが許可されていません。");
     case lang::errPathNotFound: return QStringLiteral("保存先のフォルダーが見つかりません。");
-    default: return QStringLiteral("ディスクがいっぱいか、書き込みできない場所です。");
+    default: return lang::errorText(number);
   }
 }
 
-void reportSaveFailure(const QString& shownPath, const lang::Error& error) {
+void reportSaveFailure(const QString& hostPath, const lang::Error& error) {
   forms::MsgBox(QStringLiteral("次のファイルを保存できませんでした。\n%1\n\n%2\n"
                                "保存済みの内容は変更されていません。")
-                    .arg(shownPath, reasonText(error.number())),
+                    .arg(hostPath, reasonText(error.number())),
+                forms::vbOKOnly | forms::vbExclamation);
+}
+
+void reportUnreadFile(const QString& what, const QString& hostPath, const lang::Error& error) {
+  forms::MsgBox(QStringLiteral("%1を読み込めませんでした。\n%2\n\n%3\n"
+                               "このファイルを使わずに起動します。"
+                               "終了時にもこのファイルは上書きしません。")
+                    .arg(what, hostPath, lang::errorText(error.number())),
                 forms::vbOKOnly | forms::vbExclamation);
 }
 
@@ -37,7 +54,17 @@ bool saveFileOrReport(const QString& drivePath, const QByteArray& bytes) {
     os::writeFileAtomic(drivePath, bytes);
     return true;
   } catch (const lang::Error& error) {
-    reportSaveFailure(drivePath, error);
+    reportSaveFailure(hostPathOf(drivePath), error);
+    return false;
+  }
+}
+
+bool readOrKeep(const QString& what, const QString& drivePath, const std::function<void()>& read) {
+  try {
+    read();
+    return true;
+  } catch (const lang::Error& error) {
+    reportUnreadFile(what, hostPathOf(drivePath), error);
     return false;
   }
 }
@@ -57,8 +84,7 @@ bool saveTrayValue(bool taskStart) {
     os::SaveSetting(kApp, kTask, kTask, taskStart ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
   } catch (const lang::Error& error) {
-    const QString host = os::registryFilePath();
-    reportSaveFailure(os::toDrivePath(host).value_or(host), error);
+    reportSaveFailure(os::registryFilePath(), error);
     return false;
   }
 }

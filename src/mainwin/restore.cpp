@@ -6,6 +6,7 @@
 #include "core/sizetext.h"
 #include "mainwin/filterfile.h"
 #include "mainwin/form1.h"
+#include "mainwin/persistence.h"
 #include "mainwin/settingsfile.h"
 #include "platform/forms/color.h"
 #include "platform/lang/error.h"
@@ -49,6 +50,7 @@ QString commandFolder() {
 // The folder the start-up is going to show: the command line's, else the saved one.
 QString startFolder() {
   if (QString folder = commandFolder(); !folder.isEmpty()) return folder;
+  // Thrown by a file that cannot be read: the start then reads nothing ahead.
   const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
   if (!lines) return {};
   return parseSettings(*lines).LastPath.value_or(QString());
@@ -80,7 +82,12 @@ void readAheadStartFolder() {
 
 void Form1::OpenF() {
   const os::ListingScope oneReading;
-  const auto lines = readSettingsLines(settingsFilePath(os::AppPath()));
+  const QString settingsPath = settingsFilePath(os::AppPath());
+  std::optional<QStringList> lines;
+  // One that cannot be read is restored as if it were empty, so the filters still come back.
+  shared.KeepSettingsFile = !readOrKeep(QStringLiteral("設定ファイル"), settingsPath,
+                                        [&] { lines = readSettingsLines(settingsPath); });
+  if (shared.KeepSettingsFile) lines = QStringList();
   if (!lines) return;
   lang::skipOnFailure([&] { Combo1.setListIndex(0); });
   List1.Clear();
@@ -96,7 +103,9 @@ void Form1::OpenF() {
   lang::skipOnFailure([&] {
     MP.setBackColor(forms::RGB(shared.BackcolorR, shared.BackcolorG, shared.BackcolorB));
   });
-  readFilterFile(filterFilePath(os::AppPath()), shared.FilterTable);
+  const QString filterPath = filterFilePath(os::AppPath());
+  shared.KeepFilterFile = !readOrKeep(QStringLiteral("フィルターファイル"), filterPath,
+                                      [&] { readFilterFile(filterPath, shared.FilterTable); });
   lang::skipOnFailure([&] { rebuildUserFilterItems(); });
   lang::skipOnFailure([&] { Combo1.setListIndex(saved.LastFilter.value_or(0)); });
   // From here on the first step that fails ends the restore.

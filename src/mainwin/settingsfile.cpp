@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
 #include "platform/os/codec.h"
 #include "platform/os/fileinfo.h"
@@ -175,9 +174,7 @@ QStringList splitSettingsLines(const QByteArray& bytes) {
 
 std::optional<QStringList> readSettingsLines(const QString& drivePath) {
   if (!os::fileExists(drivePath)) return std::nullopt;
-  QStringList lines;
-  lang::skipOnFailure([&] { lines = splitSettingsLines(os::readWholeFile(drivePath)); });
-  return lines;
+  return splitSettingsLines(os::readWholeFile(drivePath));
 }
 
 std::optional<QString> lookUpKey(const QStringList& lines, const QString& key) {

@@ -84,7 +84,8 @@ QByteArray writeSettingsFile(const SettingsRecord& record);
 
 // The lines of a file's bytes in file order, empty lines included (CR LF, CR or LF ends one).
 QStringList splitSettingsLines(const QByteArray& bytes);
-// nullopt when there is no settings file; no lines when it exists but cannot be read.
+// nullopt when there is no settings file. A file that exists but cannot be read throws its
+// lang::Error, so the caller can keep it from being written over.
 std::optional<QStringList> readSettingsLines(const QString& drivePath);
 
 // The value of the first line that begins with the key immediately followed by "=";

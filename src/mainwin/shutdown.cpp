@@ -21,11 +21,12 @@ void Form1::Form_QueryUnload(int& cancel, int /*mode*/) {
 }
 
 void Form1::runExitSteps() {
-  // Each save reports its own failure and leaves the previous file; the exit goes on.
+  // Each save reports its own failure and leaves the previous file; the exit goes on. A file
+  // that could not be read at start is left as it is: this run never saw what it holds.
   saveTrayValue(shared.TaskStart);
   const QString folder = os::AppPath();
-  saveSettingsFile(folder, currentSettings());
-  saveFilterFile(folder, shared.FilterTable);
+  if (!shared.KeepSettingsFile) saveSettingsFile(folder, currentSettings());
+  if (!shared.KeepFilterFile) saveFilterFile(folder, shared.FilterTable);
   SusieFree(shared);
   if (shared.TaskStart) forms::Shell_NotifyIcon(forms::nimDelete, TrayIconData);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,13 @@
 #include "mainwin/settingsfile.h"
 #include "platform/forms/prompter.h"
 #include "platform/os/registry.h"
+#include "support/filled_disk.h"
 #include "support/full_disk.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_drives.h"
 
 using namespace quor;
+using testing_support::FilledDisk;
 using testing_support::FullDisk;
 using testing_support::ScriptedPrompter;
 using testing_support::TempDrives;
@@ -85,7 +88,8 @@ TEST(SettingsFiles, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
             QStringList({"Viv011.vaf"}));
   ASSERT_EQ(prompter.messages().size(), 1);
   const auto& box = prompter.transcript()[0];
-  EXPECT_TRUE(box.prompt.contains("c:\\prog\\Viv011.vaf")) << box.prompt.toStdString();
+  // Named as the user finds it outside the program.
+  EXPECT_TRUE(box.prompt.contains(drives.host('c', "prog/Viv011.vaf"))) << box.prompt.toStdString();
   EXPECT_TRUE(box.prompt.contains(QString::fromUtf8("保存できませんでした")));
   EXPECT_EQ(box.style, forms::vbOKOnly | forms::vbExclamation);
 
@@ -94,7 +98,7 @@ TEST(SettingsFiles, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
   prompter.clearTranscript();
   EXPECT_FALSE(saveSettingsFile("c:\\blocker", someSettings()));
   ASSERT_EQ(prompter.messages().size(), 1);
-  EXPECT_TRUE(prompter.messages()[0].contains("c:\\blocker\\imvsys.ini"));
+  EXPECT_TRUE(prompter.messages()[0].contains(drives.host('c', "blocker/imvsys.ini")));
   EXPECT_EQ(hostBytes(drives.host('c', "blocker")), "x");
 
   // A folder where the file should be.
@@ -103,6 +107,39 @@ TEST(SettingsFiles, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
   EXPECT_FALSE(saveSettingsFile("c:\\prog", someSettings()));
   EXPECT_EQ(prompter.messages().size(), 1);
   EXPECT_TRUE(QDir(drives.host('c', "prog/imvsys.ini")).exists());
+}
+
+// The reason given is the one that happened.
+TEST(SettingsFiles, AFullDiskIsReportedAsAFullDisk) {
+  TempDrives drives;
+  ScriptedPrompter prompter;
+  FilledDisk disk(drives.host('c', "prog"));
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a file system is not allowed here";
+  drives.write('c', "prog/imvsys.ini", "old");
+  disk.fill();
+  EXPECT_FALSE(saveSettingsFile("c:\\prog", someSettings()));
+  EXPECT_EQ(hostBytes(drives.host('c', "prog/imvsys.ini")), "old");
+  EXPECT_EQ(prompter.messages(),
+            QStringList({QStringLiteral("次のファイルを保存できませんでした。\n%1\n\n"
+                                        "ディスクの空き容量が不足しています。\n"
+                                        "保存済みの内容は変更されていません。")
+                             .arg(drives.host('c', "prog/imvsys.ini"))}));
+}
+
+// Run as an ordinary user: a program folder the user may not write into.
+TEST(SettingsFilesUnprivileged, ARefusedWriteIsNotReportedAsAFullDisk) {
+  TempDrives drives;
+  ScriptedPrompter prompter;
+  drives.write('c', "prog/imvsys.ini", "old");
+  const QByteArray folder = drives.host('c', "prog").toUtf8();
+  ASSERT_EQ(chmod(folder.constData(), 0555), 0);
+  EXPECT_FALSE(saveSettingsFile("c:\\prog", someSettings()));
+  chmod(folder.constData(), 0755);
+  ASSERT_EQ(prompter.messages().size(), 1);
+  EXPECT_TRUE(prompter.messages()[0].contains(QStringLiteral("書き込みが許可されていません。")))
+      << prompter.messages()[0].toStdString();
+  EXPECT_FALSE(prompter.messages()[0].contains(QStringLiteral("ディスク")));
+  EXPECT_EQ(hostBytes(drives.host('c', "prog/imvsys.ini")), "old");
 }
 
 TEST(TrayValue, SavedAndReadBack) {
@@ -126,6 +163,6 @@ TEST(TrayValue, AFailedSaveNamesTheStore) {
   qputenv("XDG_CONFIG_HOME", drives.host('c', "cfgfile").toLocal8Bit());
   EXPECT_FALSE(saveTrayValue(true));
   ASSERT_EQ(prompter.messages().size(), 1);
-  EXPECT_TRUE(prompter.messages()[0].contains("c:\\cfgfile\\Quor\\registry.ini"))
+  EXPECT_TRUE(prompter.messages()[0].contains(drives.host('c', "cfgfile/Quor/registry.ini")))
       << prompter.messages()[0].toStdString();
 }
