@@ -25,7 +25,6 @@ target_compile_definitions(test_mainwin_sanitized PRIVATE
   QUOR_MEDIA_MODULE="$<TARGET_FILE:quor_media>"
   QUOR_PRINT_MODULE="$<TARGET_FILE:quor_print>")
 add_dependencies(test_mainwin_sanitized quor_test_plugins quor_webview quor_media quor_print)
-add_test(NAME test_mainwin_sanitized COMMAND test_mainwin_sanitized)
-set_tests_properties(test_mainwin_sanitized PROPERTIES ENVIRONMENT
+quor_register_test(test_mainwin_sanitized SOURCES ${_san_tests} ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;QUOR_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
   TIMEOUT 900)

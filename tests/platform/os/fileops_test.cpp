@@ -185,7 +185,7 @@ TEST(CopyFolder, OverwritesOnlyWhenAskedAndRefusesItsOwnSubtree) {
   EXPECT_EQ(errorOf([] { os::copyFolder("c:\\none", "d:\\Y", true); }), 76);
 }
 
-TEST(DeleteFolder, RemovesReadOnlyContentsButNeverALinksTarget) {
+TEST(DeleteFolderUnprivileged, RemovesReadOnlyContentsButNeverALinksTarget) {
   TempDrives drives;
   writeMixedTree(drives);
   drives.write(u'c', "src/ro/locked.txt", "l");
