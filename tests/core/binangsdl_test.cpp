@@ -8,6 +8,7 @@
 #include "core/binangsdl_hex.h"
 #include "core/cipher_fixture.h"
 #include "platform/os/codec.h"
+#include "support/filled_disk.h"
 #include "support/full_disk.h"
 
 using quor::BinAngsDL;
@@ -353,6 +354,19 @@ TEST_F(BinAngsDLTest, FailedWritesNameTheFileAndKeepTheOldOne) {
   ASSERT_EQ(prompter.messages().size(), 1);
   EXPECT_TRUE(prompter.messages()[0].contains(QStringLiteral("c:\\out\\taken")));
   EXPECT_EQ(entries(QStringLiteral("out")), QStringList{"taken"});
+}
+
+// The reason given is the one that happened, in the words of the rest of the message.
+TEST_F(BinAngsDLTest, AFullDiskIsReportedAsAFullDisk) {
+  testing_support::FilledDisk disk(drives.host('c', QStringLiteral("full")));
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a file system is not allowed here";
+  drives.write('c', QStringLiteral("full/old.bin"), "old");
+  disk.fill();
+  EXPECT_FALSE(cipher.SaveBin(QStringLiteral("c:\\full\\old.bin"), QByteArray(16384, 'A')));
+  EXPECT_EQ(prompter.messages(),
+            QStringList{QStringLiteral("ファイルを保存できませんでした\r\nc:\\full\\old.bin\r\n"
+                                       "ディスクの空き容量が不足しています。")});
+  EXPECT_EQ(hostBytes(QStringLiteral("full/old.bin")), QByteArray("old"));
 }
 
 TEST_F(BinAngsDLTest, OpenBinReadsAnyFileOrReportsItMissing) {
