@@ -218,7 +218,7 @@ TEST(FolderSize, SumsRegularFilesInSixtyFourBits) {
   }
   int yields = 0;
   // alpha + beta + the sparse file; the link to "outside" (4 bytes) and the FIFO add nothing.
-  EXPECT_EQ(os::folderSize("c:\\src", [&] { ++yields; }), 5 + 4 + (5LL << 30));
+  EXPECT_EQ(os::folderSize("c:\\src", [&] { ++yields; }).bytes, 5 + 4 + (5LL << 30));
   EXPECT_EQ(errorOf([] { os::folderSize("c:\\gone"); }), 76);
 }
 
