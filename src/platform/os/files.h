@@ -59,15 +59,16 @@ using Yield = std::function<void()>;
 // as drive paths resolve them), whatever their spelling. False when either is missing.
 bool sameFile(const QString& drivePathA, const QString& drivePathB);
 
-// Copies a regular file (a link to one copies the file it names), replacing `to`: the bytes go
-// to a temporary file in the destination folder, which is then renamed over `to`, so a
-// failed copy leaves `to` as it was. Mode, modification time and stored attributes go along.
+// Copies a regular file (a link to one copies the file it names), replacing `to`: a new file
+// appears only complete, an existing one is replaced by a temporary file renamed over it, so
+// a failed copy leaves `to` as it was. Mode, times and stored attributes go along.
 // Throws lang::Error: 53/76 missing source, 75 a source that is not a regular file, the same
-// file as `to`, or `to` a folder; 70 permission denied; 76 missing destination folder.
+// file as `to`, or `to` a folder; 70 permission denied or `to` read-only (its attributes say
+// so, or the user may not write it); 76 missing destination folder.
 void copyFile(const QString& from, const QString& to);
 
 // Deletes a file (a link itself, never its target). Throws 53/76 missing, 75 a folder,
-// 70 permission denied.
+// 70 permission denied or a read-only file (which stays).
 void deleteFile(const QString& drivePath);
 
 // Creates one folder. Throws 75 when the path exists, 76 when its parent is missing,
