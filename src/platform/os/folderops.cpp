@@ -123,19 +123,20 @@ struct CopyVisitor : walker::Visitor {
 // Opens up a folder of a forced delete (read-only folders go too) and remembers its mode.
 struct OpeningUp {
   walker::Opener& opener;
-  std::map<const walker::Node*, mode_t> opened;
+  // Held, so that no later folder can take the address of one opened up.
+  std::map<Place, mode_t> opened;
 
-  bool wasOpened(const Place& folder) const { return opened.count(folder.get()) != 0; }
+  bool wasOpened(const Place& folder) const { return opened.count(folder) != 0; }
   // False when the mode cannot be changed.
   bool open(const Place& folder) {
     struct stat st;
     if (wasOpened(folder) || fstat(handle(opener, folder), &st) != 0) return false;
     if (!setMode(folder, (st.st_mode & 07777) | S_IRWXU)) return false;
-    opened[folder.get()] = st.st_mode & 07777;
+    opened[folder] = st.st_mode & 07777;
     return true;
   }
   void restore(const Place& folder) {
-    const auto it = opened.find(folder.get());
+    const auto it = opened.find(folder);
     if (it == opened.end()) return;
     setMode(folder, it->second);
     opened.erase(it);

@@ -242,14 +242,14 @@ struct Frame {
   size_t next = 0;
 };
 
-// Reads a folder, giving the visitor one chance to open it up.
+// Reads a folder, giving the visitor one chance to open it up; it hears of every failure.
 bool readFolder(const Place& folder, Opener& opener, Visitor& visitor,
                 std::vector<Entry>& entries) {
-  for (bool retried = false;; retried = true) {
+  for (int attempt = 0;; ++attempt) {
     const int fd = opener.open(folder);
     if (fd >= 0 && read(fd, entries)) return true;
     const int err = errno;
-    if (retried || !visitor.unreadable(folder, err)) return false;
+    if (!visitor.unreadable(folder, err) || attempt > 0) return false;
   }
 }
 

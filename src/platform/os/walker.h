@@ -111,7 +111,7 @@ class Visitor {
   // A folder entry beyond the bounds, not entered.
   virtual void bounded(const Place& folder, const Entry& entry, Bound why) = 0;
   // A folder that could not be read (errno `err`): true when it was opened up and may be
-  // tried once more; false passes it over.
+  // tried once more (a second failure is told too, and passes it over); false passes it over.
   virtual bool unreadable(const Place& folder, int err) = 0;
 };
 

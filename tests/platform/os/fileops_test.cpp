@@ -345,3 +345,18 @@ TEST(CopyFolder, CopiesNamesAsLongAsTheFileSystemTakesAndLeavesNoTemporaryFiles)
   EXPECT_EQ(treeOf(drives.host(u'd', "X")), treeOf(drives.host(u'c', "src")));
   EXPECT_EQ(drives.read(u'd', "X/" + QString(255, u'l')), "long");
 }
+
+TEST(DeleteFolderUnprivileged, OpensUpReadOnlyAndUnreadableFoldersOfTheTreeOnly) {
+  TempDrives drives;
+  drives.write(u'c', "parent/src/ro/locked.txt", "l");
+  drives.write(u'c', "parent/src/shut/inner/secret.txt", "s");
+  drives.write(u'c', "parent/sibling.txt", "keep");
+  for (const auto& [path, mode] : {std::pair{"parent/src/ro/locked.txt", 0444},
+                                   {"parent/src/ro", 0555},
+                                   {"parent/src/shut", 0}})
+    ASSERT_EQ(chmod(QFile::encodeName(drives.host(u'c', path)).constData(), mode), 0);
+  os::deleteFolderForced("c:\\parent\\src");
+  EXPECT_EQ(treeOf(drives.host(u'c', "parent")), QStringList({"sibling.txt"}));
+  EXPECT_EQ(QFileInfo(drives.host(u'c', "parent")).permissions() & QFile::WriteOwner,
+            QFile::WriteOwner);
+}
