@@ -134,9 +134,8 @@ class NewFile {
       temp_ = temporaryName([&](const QByteArray& t) { return linkAs(t); });
       if (temp_.isEmpty()) return false;
     }
-    const int done = replace ? renameat(folder_, temp_.constData(), folder_, name.constData())
-                             : renameat2(folder_, temp_.constData(), folder_, name.constData(),
-                                         RENAME_NOREPLACE);
+    const int done =
+        replace ? renameat(folder_, temp_.constData(), folder_, name.constData()) : renameNew(name);
     if (done == 0) temp_.clear();
     return done == 0;
   }
@@ -147,6 +146,19 @@ class NewFile {
   }
 
  private:
+  // Renames the temporary file to a name that must be new; where the file system cannot
+  // promise that, a look first.
+  int renameNew(const QByteArray& name) const {
+    const int done =
+        renameat2(folder_, temp_.constData(), folder_, name.constData(), RENAME_NOREPLACE);
+    if (done == 0 || errno != EINVAL) return done;
+    struct stat st;
+    if (fstatat(folder_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      errno = EEXIST;
+      return -1;
+    }
+    return renameat(folder_, temp_.constData(), folder_, name.constData());
+  }
   bool linkAs(const QByteArray& name) const {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
     return linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) == 0;

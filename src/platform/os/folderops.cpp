@@ -256,9 +256,13 @@ QString unreadNote(int unreadableFolders) {
 }
 
 bool isLink(const QString& drivePath) {
-  struct stat st;
-  return lstat(QFile::encodeName(toHostPath(drivePath)).constData(), &st) == 0 &&
-         S_ISLNK(st.st_mode);
+  try {
+    struct stat st;
+    return lstat(QFile::encodeName(toHostPath(drivePath)).constData(), &st) == 0 &&
+           S_ISLNK(st.st_mode);
+  } catch (const lang::Error&) {
+    return false;
+  }
 }
 
 void deleteFolderForced(const QString& drivePath, const Yield& yield) {
