@@ -1,9 +1,9 @@
 #pragma once
 // The folder and file search tool: a breadth-first walk of a folder into a result list that
 // is its own queue, three sort orders, quick find, and applying or opening a found entry.
-#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
@@ -14,6 +14,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/simplecontrols.h"
 #include "platform/forms/textbox.h"
+#include "platform/os/walker.h"
 
 namespace quor {
 
@@ -66,14 +67,19 @@ class HideForm : public forms::Form {
   // Walk steps (hideform_search.cpp).
   void emptyLists();
   void listFolder(const QString& entry);
+  bool readFolder(const os::walker::Place& folder, std::vector<os::walker::Entry>& entries,
+                  std::vector<bool>& isFolder);
   bool sortByName(int n, double unit, int& folders, int& files);
   bool sortByGroups(int n, double unit, int& folders, int& files);
   QString selectedEntry();
 
   MainForm& main_;
-  // Host folders of the folder entries the walk goes into. Links, special entries and the
-  // kernel's virtual file systems are listed but not walked, so a link cycle ends.
-  QHash<QString, QByteArray> walkable_;
+  // The folders of the entries the walk goes into. Links, special entries, other file
+  // systems and drives are listed but not walked, so a link cycle ends.
+  QHash<QString, os::walker::Place> walkable_;
+  os::walker::Opener opener_;
+  std::optional<os::walker::Bounds> bounds_;
+  int unread_ = 0;  // folders of the last walk that could not be read
   bool searching_ = false, sorting_ = false;
 };
 

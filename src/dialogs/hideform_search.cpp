@@ -5,8 +5,8 @@
 
 #include "dialogs/hideform.h"
 #include "platform/lang/error.h"
-#include "platform/os/hostwalk.h"
 #include "platform/os/paths.h"
+#include "platform/os/walker.h"
 
 namespace quor {
 
@@ -32,14 +32,21 @@ void HideForm::SearchFolders() {
   setSearchControlsEnabled(false);
   Check2.setEnabled(true);
   walkable_.clear();
+  bounds_.reset();
+  unread_ = 0;
   emptyLists();
   if (!loaded()) return;
   Label3.setCaption(QStringLiteral("Format serch program..."));
   if (!yield()) return;
   const QString start = Label1.Caption() + QStringLiteral("<D>");
   List1.AddItem(start);
-  lang::skipOnFailure(
-      [&] { walkable_.insert(start, QFile::encodeName(os::toHostPath(Label1.Caption()))); });
+  lang::skipOnFailure([&] {
+    if (const os::walker::Place place =
+            os::walker::start(QFile::encodeName(os::toHostPath(Label1.Caption())))) {
+      walkable_.insert(start, place);
+      bounds_.emplace(*place);
+    }
+  });
   // The number of entries is read again on every pass: the walk adds to its own queue.
   for (int p = 0; p < List1.ListCount(); ++p) {
     List1.setListIndex(p);
@@ -50,47 +57,61 @@ void HideForm::SearchFolders() {
     if (!yield()) return;
   }
   walkable_.clear();
+  opener_.clear();
   searching_ = false;
   SortResults();
 }
 
-namespace {
-
-bool isFolderTarget(const QByteArray& host, const os::hostwalk::Entry& e) {
-  if (S_ISDIR(e.mode)) return true;
-  struct stat st;
-  return S_ISLNK(e.mode) && stat(host.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+bool HideForm::readFolder(const os::walker::Place& folder, std::vector<os::walker::Entry>& entries,
+                          std::vector<bool>& isFolder) {
+  const int fd = opener_.open(folder);
+  if (fd < 0) return false;
+  entries.clear();
+  // The kernel's virtual file systems list nothing: their trees are endless.
+  if (os::walker::isVirtualFileSystem(fd)) return true;
+  if (!os::walker::read(fd, entries)) return false;
+  // Links to folders count as folders; asked at once, while the folder's handle is valid.
+  isFolder.clear();
+  for (const os::walker::Entry& e : entries) {
+    struct stat st;
+    isFolder.push_back(e.kind == os::walker::Kind::folder ||
+                       (e.kind == os::walker::Kind::link &&
+                        fstatat(fd, e.name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode)));
+  }
+  return true;
 }
 
-}  // namespace
-
 void HideForm::listFolder(const QString& entry) {
-  // File entries, links and virtual file systems list nothing.
+  // File entries, links and folders beyond the walk's bounds list nothing.
   const auto found = walkable_.constFind(entry);
   if (found == walkable_.cend()) return;
-  const QByteArray host = found.value();
+  const os::walker::Place place = found.value();
   walkable_.erase(found);
-  if (os::hostwalk::isVirtualFileSystem(host)) return;
-  std::vector<os::hostwalk::Entry> names;
-  // A folder that cannot be read (access denied, a drive gone) lists nothing; the walk goes on.
-  if (!os::hostwalk::read(host, names)) return;
+  std::vector<os::walker::Entry> names;
+  std::vector<bool> isFolder;
+  // A folder that cannot be read (access denied, a drive gone) lists nothing; the walk goes on
+  // and its summary says so.
+  if (!readFolder(place, names, isFolder)) {
+    ++unread_;
+    return;
+  }
   const QString folder = entry.left(entry.size() - 3);
   const bool folders = !Option2.Value(), files = !Option1.Value();
-  for (const os::hostwalk::Entry& e : names) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    const os::walker::Entry& e = names[i];
     const QString name = QFile::decodeName(e.name);
     if (name.contains(u'\\')) continue;  // no drive path can name it
-    const QByteArray path = os::hostwalk::join(host, e.name);
-    const bool isFolder = isFolderTarget(path, e);
     if (folders) {
-      if (isFolder) {
+      if (isFolder[i]) {
         const QString found = folder + name + QStringLiteral("\\<D>");
         List1.AddItem(found);
-        if (S_ISDIR(e.mode)) walkable_.insert(found, path);
+        if (e.kind == os::walker::Kind::folder && bounds_->of(e) == os::walker::Bound::none)
+          walkable_.insert(found, os::walker::child(place, e));
       }
       Label3.setCaption(walkText(folder, name, false));
     }
     if (files) {
-      if (!isFolder) List1.AddItem(folder + name + QStringLiteral("\\<F>"));
+      if (!isFolder[i]) List1.AddItem(folder + name + QStringLiteral("\\<F>"));
       Label3.setCaption(walkText(folder, name, true));
     }
     if (!yield()) return;

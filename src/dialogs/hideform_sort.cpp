@@ -4,6 +4,7 @@
 
 #include "dialogs/hideform.h"
 #include "platform/lang/numeric.h"
+#include "platform/os/files.h"
 
 namespace quor {
 
@@ -39,7 +40,7 @@ void HideForm::SortResults() {
   const bool done =
       Option4.Value() ? sortByName(n, unit, folders, files) : sortByGroups(n, unit, folders, files);
   if (!done) return;
-  Label3.setCaption(summaryText(List1.ListCount(), folders, files));
+  Label3.setCaption(summaryText(List1.ListCount(), folders, files) + os::unreadNote(unread_));
   for (forms::OptionButton* o : {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6})
     o->setEnabled(true);
   Command1.setEnabled(true);

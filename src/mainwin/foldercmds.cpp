@@ -13,11 +13,12 @@ namespace {
 
 const os::Yield kRepaint = [] { lang::DoEvents(); };
 
-// A folder name joined into a path must stay one name in the current folder.
+// A folder name joined into a path must stay one name in the current folder: "v1..2" is
+// one, ".." is the parent.
 bool isSingleFolderName(const QString& name) {
   if (name.trimmed().isEmpty()) return false;
   if (name.contains(u'\\') || name.contains(u'/')) return false;
-  return !name.contains(QStringLiteral(".."));
+  return name != u"." && name != u"..";
 }
 
 // A folder as the runtime's folder listing sees it: hidden folders are not seen.
@@ -31,6 +32,32 @@ bool listedFolderExists(const QString& path) {
 
 bool isDriveRoot(const QString& path) { return path.size() <= 3 && path.endsWith(u'\\'); }
 
+// Folders a copy left out, a few by name: the user must not take the copy for a whole one.
+QString notCopiedText(const QStringList& folders) {
+  constexpr int kNamed = 10;
+  QString text = QStringLiteral(
+      "次のフォルダは別のドライブまたはファイルシステムなので、"
+      "コピーしませんでした");
+  for (int i = 0; i < folders.size() && i < kNamed; ++i)
+    text += QStringLiteral("\r\n") + folders[i];
+  if (folders.size() > kNamed)
+    text += QStringLiteral("\r\nほか") + QString::number(folders.size() - kNamed) +
+            QStringLiteral("個");
+  return text;
+}
+
+// The question before the delete says what goes: a link goes alone.
+QString deleteQuestion(const QString& folder) {
+  if (os::isLink(folder))
+    return folder + QStringLiteral(
+                        "はリンクです。リンクだけを削除します"
+                        "（リンク先のフォルダとその中のファイルは削除しません）\r\n"
+                        "よろしいですか？");
+  return folder + QStringLiteral(
+                      "とその中のすべてのファイルとフォルダを削除します\r\n"
+                      "よろしいですか？");
+}
+
 }  // namespace
 
 void Form1::makedir_Click() {
@@ -39,10 +66,11 @@ void Form1::makedir_Click() {
                                        QStringLiteral("フォルダの作成"));
   if (name.isEmpty()) return;
   if (!isSingleFolderName(name)) {
-    forms::MsgBox(QStringLiteral("「") + name +
-                      QStringLiteral("」はフォルダ名に使えません\r\n"
-                                     "（\\ / .. を含まない名前を入力してください）"),
-                  forms::vbExclamation, title);
+    forms::MsgBox(
+        QStringLiteral("「") + name +
+            QStringLiteral("」はフォルダ名に使えません\r\n"
+                           "（\\ と / を含まない、. と .. 以外の名前を入力してください）"),
+        forms::vbExclamation, title);
     return;
   }
   const QString path = PlusEn(Dir1.Path()) + name;
@@ -98,7 +126,10 @@ void Form1::XCopy_Click() {
       forms::vbYesNoCancel, title);
   if (overwrite == forms::vbCancel) return;
   try {
-    os::copyFolder(source, target, overwrite == forms::vbYes, kRepaint);
+    const os::WalkReport report =
+        os::copyFolder(source, target, overwrite == forms::vbYes, kRepaint);
+    if (!report.notEntered.isEmpty())
+      forms::MsgBox(notCopiedText(report.notEntered), forms::vbExclamation, title);
   } catch (const lang::Error& e) {
     reportFailure(
         source + QStringLiteral("を") + target + QStringLiteral("にコピーできませんでした"), e,
@@ -122,12 +153,15 @@ void Form1::MoveFolder_Click() {
     return;
   }
   // The current folder may not be the one the tree shows: the question names it in full.
-  if (forms::MsgBox(folder + QStringLiteral("とその中のすべてのファイルとフォルダを削除します\r\n"
-                                            "よろしいですか？"),
-                    forms::vbYesNo | forms::vbDefaultButton2, title) != forms::vbYes)
+  if (forms::MsgBox(deleteQuestion(folder), forms::vbYesNo | forms::vbDefaultButton2, title) !=
+      forms::vbYes)
     return;
   try {
     os::deleteFolderForced(folder, kRepaint);
+  } catch (const os::FolderBoundError& e) {
+    forms::MsgBox(folder + QStringLiteral("の中に別のドライブまたはファイルシステム（") + e.path() +
+                      QStringLiteral("）があるので削除できません\r\n何も削除していません"),
+                  forms::vbExclamation, title);
   } catch (const lang::Error& e) {
     reportFailure(folder + QStringLiteral("を削除できませんでした"), e, title);
   }

@@ -75,13 +75,14 @@ void Form1::showFolderInfo(const QString& folder) {
   QString text;
   try {
     // The walk yields now and then, so the window keeps repainting over a big tree.
-    const int64_t size = os::folderSize(folder, [] { lang::DoEvents(); });
+    const os::FolderSize size = os::folderSize(folder, [] { lang::DoEvents(); });
     text = QStringLiteral("\u3000\u3000\u3000フォルダ名：") + DirName(folder) +
            QStringLiteral("\r\n") + QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000パス：") +
            folder + QStringLiteral("\r\n") +
-           QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000Size：") + FSize(size) +
+           QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000Size：") + FSize(size.bytes) +
            QStringLiteral("\r\n") + QStringLiteral("\u3000\u3000\u3000\u3000\u3000\u3000Type：") +
-           os::fileTypeName(folder) + QStringLiteral("\r\n");
+           os::fileTypeName(folder) + QStringLiteral("\r\n") +
+           os::unreadNote(size.report.unreadable);
   } catch (const lang::Error& e) {
     reportFailure(folder + QStringLiteral("の情報を得られませんでした"), e, shared.AppTitle);
     return;

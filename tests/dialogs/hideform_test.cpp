@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -10,8 +11,10 @@
 #include "dialogs/hideform.h"
 #include "mainwin/mainwin_fixture.h"
 #include "platform/forms/listcontrol.h"
+#include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
 #include "support/qstring_printer.h"
+#include "support/scratch_trees.h"
 #include "support/stub_opener.h"
 #include "url_recorder.h"
 
@@ -283,4 +286,56 @@ TEST_F(SearchToolTest, SpecialFilesAreNeverOpened) {
   tool().Command3.press();
   EXPECT_TRUE(desktop.opened.isEmpty());
   EXPECT_EQ(script_.messages().size(), 1u);
+}
+
+TEST_F(SearchToolTest, WithoutSubfoldersOnlyTheStartFolderIsListed) {
+  for (const char* f : {"top/z.txt", "top/A/a.txt", "top/A/sub/deep.txt", "top/b/b.txt"})
+    drives_.write(u'c', f);
+  EXPECT_EQ(search("c:\\top", 3, false), QStringList({"c:\\top\\<D>", "c:\\top\\A\\<D>",
+                                                      "c:\\top\\b\\<D>", "c:\\top\\z.txt\\<F>"}));
+  EXPECT_EQ(search("c:\\top", 1, false),
+            QStringList({"c:\\top\\<D>", "c:\\top\\A\\<D>", "c:\\top\\b\\<D>"}));
+}
+
+TEST_F(SearchToolTest, ListsButNeverWalksOtherFileSystemsAndDrives) {
+  drives_.write(u'c', "top/a.txt");
+  const testing_support::ScratchMount scratch(drives_.host(u'c', "top/mnt"));
+  SKIP_UNLESS_MOUNTED(scratch);
+  drives_.write(u'c', "top/mnt/inside.txt");
+  const testing_support::ScratchMount proc(drives_.host(u'c', "top/proc"), "proc");
+  SKIP_UNLESS_MOUNTED(proc);
+  drives_.write(u'c', "top/dd/photo.txt");
+  qputenv("QUOR_DRIVES", (QStringLiteral("c=") + drives_.host(u'c') + QStringLiteral(";d=") +
+                          drives_.host(u'c', "top/dd"))
+                             .toLocal8Bit());
+  os::DriveTable::reload();
+  EXPECT_EQ(search("c:\\top", 3, true),
+            QStringList({"c:\\top\\<D>", "c:\\top\\a.txt\\<F>", "c:\\top\\dd\\<D>",
+                         "c:\\top\\mnt\\<D>", "c:\\top\\proc\\<D>"}));
+  EXPECT_EQ(tool().Label3.Caption(), "検索完了 5のオブジェクト 内ディレクトリ4  ファイル1");
+}
+
+TEST_F(SearchToolTest, FindsEverythingOfATreeDeeperThanAnyPath) {
+  constexpr int kLevels = 3000;
+  const int files = testing_support::makeDeepTree(drives_.host(u'c', "deep"), kLevels, "d", 1000);
+  const QStringList found = search("c:\\deep", 3, true);
+  EXPECT_EQ(found.size(), 1 + kLevels + files);
+  EXPECT_EQ(tool().Label3.Caption(),
+            QStringLiteral("検索完了 %1のオブジェクト 内ディレクトリ%2  ファイル%3")
+                .arg(1 + kLevels + files)
+                .arg(1 + kLevels)
+                .arg(files));
+  testing_support::removeDeepTree(drives_.host(u'c', "deep"));
+}
+
+TEST_F(SearchToolTest, ASummaryOfAWalkThatCouldNotReadAFolderSaysSoUnprivileged) {
+  for (const char* f : {"top/a.txt", "top/shut/secret.txt", "top/open/b.txt"})
+    drives_.write(u'c', f);
+  const QByteArray shut = QFile::encodeName(drives_.host(u'c', "top/shut"));
+  ASSERT_EQ(chmod(shut.constData(), 0), 0);
+  EXPECT_EQ(search("c:\\top", 3, true).size(), 5);
+  EXPECT_EQ(tool().Label3.Caption(),
+            QStringLiteral("検索完了 5のオブジェクト 内ディレクトリ3  ファイル2"
+                           "（読み取れないフォルダ1個の中は含まれていません）"));
+  chmod(shut.constData(), 0755);
 }

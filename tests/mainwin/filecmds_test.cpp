@@ -1,13 +1,20 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/navigation.h"
+#include "core/sizetext.h"
 #include "mainwin_fixture.h"
 #include "platform/os/appfolder.h"
 #include "platform/os/codec.h"
+#include "platform/os/drives.h"
+#include "platform/os/fileinfo.h"
+#include "support/qstring_printer.h"
+#include "support/scratch_trees.h"
 
+using testing_support::ScratchMount;
 using testing_support::ShownBox;
 
 namespace {
@@ -40,6 +47,13 @@ class FileCommandsTest : public MainWindowTest {
       if (f.File1.List(i) == name) f.File1.setListIndex(i);
     ASSERT_TRUE(shared_.SelFile.endsWith(u'\\' + name));
     script_.clearTranscript();
+  }
+  // Drive d: at a folder inside drive c:, as a drive mounted below another one.
+  void nestDriveD(const QString& inC) {
+    qputenv("QUOR_DRIVES", (QStringLiteral("c=") + drives_.host(u'c') + QStringLiteral(";d=") +
+                            drives_.host(u'c', inC))
+                               .toLocal8Bit());
+    os::DriveTable::reload();
   }
   QStringList entries(QChar drive, const QString& folder) const {
     return QDir(drives_.host(drive, folder))
@@ -343,4 +357,112 @@ TEST_F(FileCommandsTest, SavingTheTextPreviewWritesPlainTextAndAsksBeforeReplaci
   script_.choose(QString("d:\\other.txt")).answer(forms::vbNo);
   f.rtfsa_Click();
   EXPECT_EQ(drives_.read(u'd', "other.txt"), "keep");
+}
+
+TEST_F(FileCommandsTest, FolderDeleteOfATreeHoldingAnotherDriveNamesItAndDeletesNothing) {
+  drives_.write(u'c', "mnt/dd/photos/p1.txt", "photo");
+  drives_.write(u'c', "mnt/own.txt", "own");
+  nestDriveD("mnt/dd");
+  openFolder("c:\\mnt");
+  script_.answer(forms::vbYes);
+  window().MoveFolder_Click();
+  ASSERT_EQ(script_.messages().size(), 2);
+  EXPECT_EQ(
+      script_.messages()[1],
+      QStringLiteral("c:\\mntの中に別のドライブまたはファイルシステム（d:\\）があるので削除でき"
+                     "ません\r\n何も削除していません"));
+  EXPECT_EQ(drives_.read(u'c', "mnt/dd/photos/p1.txt"), "photo");
+  EXPECT_EQ(drives_.read(u'c', "mnt/own.txt"), "own");
+}
+
+TEST_F(FileCommandsTest, FolderDeleteAndCopyStayOffAMountedFileSystem) {
+  drives_.write(u'c', "media/own.txt", "own");
+  const ScratchMount usb(drives_.host(u'c', "media/usb"));
+  SKIP_UNLESS_MOUNTED(usb);
+  drives_.write(u'c', "media/usb/music.mp3", "m");
+  openFolder("c:\\media");
+  script_.answer(forms::vbYes);
+  window().MoveFolder_Click();
+  ASSERT_EQ(script_.messages().size(), 2);
+  EXPECT_TRUE(script_.messages()[1].contains(QStringLiteral("（c:\\media\\usb）")));
+  EXPECT_EQ(drives_.read(u'c', "media/usb/music.mp3"), "m");
+  EXPECT_EQ(drives_.read(u'c', "media/own.txt"), "own");
+
+  // The copy leaves it out and says so.
+  script_.clearTranscript();
+  script_.input(QString("d:\\X")).answer(forms::vbYes).answer(forms::vbNo);
+  window().XCopy_Click();
+  EXPECT_EQ(
+      script_.messages().last(),
+      QStringLiteral("次のフォルダは別のドライブまたはファイルシステムなので、コピーしませんで"
+                     "した\r\nc:\\media\\usb"));
+  EXPECT_EQ(QDir(drives_.host(u'd', "X")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"own.txt"}));
+}
+
+TEST_F(FileCommandsTest, FolderDeleteOfALinkAsksAboutTheLinkAlone) {
+  drives_.write(u'd', "real/kept.txt", "kept");
+  ASSERT_EQ(symlink(QFile::encodeName(drives_.host(u'd', "real")).constData(),
+                    QFile::encodeName(drives_.host(u'c', "via")).constData()),
+            0);
+  openFolder("c:\\via");
+  script_.answer(forms::vbYes);
+  window().MoveFolder_Click();
+  EXPECT_EQ(
+      script_.messages(),
+      QStringList({QStringLiteral("c:\\viaはリンクです。リンクだけを削除します（リンク先のフォ"
+                                  "ルダとその中のファイルは削除しません）\r\nよろしいですか？")}));
+  EXPECT_FALSE(QFileInfo(drives_.host(u'c', "via")).isSymLink());
+  EXPECT_EQ(drives_.read(u'd', "real/kept.txt"), "kept");
+}
+
+TEST_F(FileCommandsTest, NewFolderNamesMayHoldTwoDotsInside) {
+  openFolder("c:\\docs");
+  for (const char* name : {"v1..2", "a..b", "..x", "x.."}) {
+    script_.clearTranscript();
+    script_.input(QString(name));
+    window().makedir_Click();
+    EXPECT_EQ(script_.transcript().size(), 1u) << name;  // the input box only
+    EXPECT_TRUE(QFileInfo(drives_.host(u'c', QStringLiteral("docs/") + name)).isDir()) << name;
+  }
+  for (const char* bad : {"..", "."}) {
+    script_.clearTranscript();
+    script_.input(QString(bad));
+    window().makedir_Click();
+    ASSERT_EQ(script_.messages().size(), 1) << bad;
+    EXPECT_TRUE(script_.messages()[0].contains(QStringLiteral("フォルダ名に使えません")));
+  }
+}
+
+TEST_F(FileCommandsTest, AReadOnlyFileIsNeitherDeletedNorReplaced) {
+  os::setAttr("c:\\docs\\b.txt", os::attrReadOnly | os::attrArchive);
+  select("b.txt");
+  script_.answer(forms::vbYes);
+  window().DelF();
+  ASSERT_EQ(script_.messages().size(), 2);
+  EXPECT_TRUE(script_.messages()[1].startsWith(
+      QStringLiteral("c:\\docs\\b.txtを削除できませんでした\r\nアクセスが拒否されました")));
+  EXPECT_EQ(drives_.read(u'c', "docs/b.txt"), "beta");
+
+  select("a.txt");
+  script_.choose(QString("c:\\docs\\b.txt")).answer(forms::vbYes);
+  window().CopyF();
+  EXPECT_EQ(script_.messages().last(), kCopyFailed);
+  EXPECT_EQ(drives_.read(u'c', "docs/b.txt"), "beta");
+}
+
+TEST_F(FileCommandsTest, FolderInfoOnATreeWithAnUnreadableFolderSaysSoUnprivileged) {
+  drives_.write(u'c', "docs/shut/secret.txt", "1234567");
+  const QByteArray shut = QFile::encodeName(drives_.host(u'c', "docs/shut"));
+  ASSERT_EQ(chmod(shut.constData(), 0), 0);
+  openFolder("c:\\docs");
+  window().FoInfo_Click();
+  ASSERT_EQ(script_.messages().size(), 1);
+  const QString text = script_.messages()[0];
+  EXPECT_TRUE(text.contains(QStringLiteral("Size：") + quor::FSize(9))) << text.toStdString();
+  EXPECT_TRUE(
+      text.endsWith(QStringLiteral("Type：フォルダー\r\n（読み取れないフォルダ1個の中は含"
+                                   "まれていません）")))
+      << text.toStdString();
+  chmod(shut.constData(), 0755);
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/os/fileinfo.h"
 #include "platform/os/fileops_p.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -53,11 +54,6 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
 
  private:
   int fd_;
@@ -99,67 +95,156 @@ void copyAttributes(int in, int out, const struct stat& st) {
   futimens(out, times);
 }
 
-// A temporary name beside `target`, created exclusively.
-int createTemporaryBeside(const QByteArray& target, QByteArray& tempPath) {
-  const int cut = target.lastIndexOf('/');
-  tempPath = target.left(cut + 1) + ".quor-copy-XXXXXX";
-  return mkostemp(tempPath.data(), O_CLOEXEC);
+// Tries temporary names beside the target until `create` makes one; empty when none was made.
+template <typename Create>
+QByteArray temporaryName(const Create& create) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray name =
+        ".quor-" + QByteArray::number(getpid()) + '-' + QByteArray::number(++serial);
+    if (create(name)) return name;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+// A file being written into a folder: nameless until it is complete, so nothing half-written
+// ever shows under a name (a temporary name where the file system has no nameless files).
+class NewFile {
+ public:
+  explicit NewFile(int folder) : folder_(folder) {
+    fd_ = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return;
+    temp_ = temporaryName([&](const QByteArray& name) {
+      fd_ = openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      return fd_ >= 0;
+    });
+  }
+  ~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.isEmpty()) unlinkat(folder_, temp_.constData(), 0);
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  int fd() const { return fd_; }
+
+  // Gives the complete file its name: a new one (EEXIST when taken), or with `replace` over
+  // the entry there, which stays as it was until then.
+  bool publish(const QByteArray& name, bool replace) {
+    if (temp_.isEmpty()) {
+      if (!replace) return linkAs(name);
+      temp_ = temporaryName([&](const QByteArray& t) { return linkAs(t); });
+      if (temp_.isEmpty()) return false;
+    }
+    const int done =
+        replace ? renameat(folder_, temp_.constData(), folder_, name.constData()) : renameNew(name);
+    if (done == 0) temp_.clear();
+    return done == 0;
+  }
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  // Renames the temporary file to a name that must be new; where the file system cannot
+  // promise that, a look first.
+  int renameNew(const QByteArray& name) const {
+    const int done =
+        renameat2(folder_, temp_.constData(), folder_, name.constData(), RENAME_NOREPLACE);
+    if (done == 0 || errno != EINVAL) return done;
+    struct stat st;
+    if (fstatat(folder_, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      errno = EEXIST;
+      return -1;
+    }
+    return renameat(folder_, temp_.constData(), folder_, name.constData());
+  }
+  bool linkAs(const QByteArray& name) const {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    return linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+  }
+
+  int folder_;
+  int fd_ = -1;
+  QByteArray temp_;
+};
+
+// An existing target may be replaced: not a folder, not the source, not read-only.
+void checkReplaceable(const At& to, const struct stat& there, const struct stat* source,
+                      bool overwrite) {
+  struct stat followed;
+  const bool reached = fstatat(to.folder, to.name.constData(), &followed, 0) == 0;
+  if (S_ISDIR(there.st_mode) || (reached && S_ISDIR(followed.st_mode)))
+    fail(lang::errPathFileAccess, to.shown);
+  if (source && reached && followed.st_dev == source->st_dev && followed.st_ino == source->st_ino)
+    fail(lang::errPathFileAccess, to.shown);
+  if (!overwrite) fail(lang::errFileExists, to.shown);
+  if (!S_ISLNK(there.st_mode) && isReadOnly(to)) fail(lang::errPermissionDenied, to.shown);
 }
 
 }  // namespace
 
-void copyHostFile(const QByteArray& from, const QByteArray& to) {
-  // Non-blocking, so that opening a FIFO by mistake cannot hang; only regular files go on.
-  Fd in(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (in.get() < 0) fail(errno == ENOENT ? lang::errFileNotFound : errorForErrno(errno), from);
-  struct stat st;
-  if (fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) fail(lang::errPathFileAccess, from);
-  fcntl(in.get(), F_SETFL, 0);
-  struct stat target;
-  if (stat(to.constData(), &target) == 0) {
-    if (S_ISDIR(target.st_mode)) fail(lang::errPathFileAccess, to);
-    if (target.st_dev == st.st_dev && target.st_ino == st.st_ino) fail(lang::errPathFileAccess, to);
-  }
-  QByteArray temp;
-  Fd out(createTemporaryBeside(to, temp));
-  if (out.get() < 0) fail(errorForErrno(errno), to);
-  const bool copied = copyBytes(in.get(), out.get(), st.st_size);
-  const int copyErr = errno;
-  if (copied) copyAttributes(in.get(), out.get(), st);
-  if (!copied || ::close(out.release()) != 0) {
-    ::unlink(temp.constData());
-    fail(errorForErrno(copied ? errno : copyErr), to);
-  }
-  if (::rename(temp.constData(), to.constData()) != 0) {
-    const int err = errno;
-    ::unlink(temp.constData());
-    fail(errorForErrno(err), to);
-  }
+bool isReadOnly(const At& file) {
+  // Through the open folder, so the attributes of an entry of any depth can be read.
+  const QByteArray viaFolder = "/proc/self/fd/" + QByteArray::number(file.folder) + '/' + file.name;
+  const int attributes = hostAttributes(QFile::decodeName(viaFolder));
+  if (attributes >= 0 && (attributes & attrReadOnly)) return true;
+  return faccessat(file.folder, file.name.constData(), W_OK, AT_EACCESS) != 0 &&
+         (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
-void copyHostLink(const QByteArray& from, const QByteArray& to) {
-  QByteArray target(4096, '\0');
-  const ssize_t n = readlink(from.constData(), target.data(), static_cast<size_t>(target.size()));
-  if (n < 0 || n >= target.size()) fail(lang::errPathFileAccess, from);
-  target.truncate(static_cast<int>(n));
+void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
+  // Non-blocking, so that opening a FIFO by mistake cannot hang; only regular files go on.
+  Fd in(openat(from.folder, from.name.constData(),
+               O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
+  if (in.get() < 0)
+    fail(errno == ENOENT ? lang::errFileNotFound : errorForErrno(errno), from.shown);
   struct stat st;
-  if (lstat(to.constData(), &st) == 0 && S_ISDIR(st.st_mode)) fail(lang::errPathFileAccess, to);
-  // Made under a temporary name and renamed into place, like a copied file.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray temp =
-        to + ".quor-link-" + QByteArray::number(getpid()) + '-' + QByteArray::number(attempt);
-    if (symlink(target.constData(), temp.constData()) != 0) {
-      if (errno == EEXIST) continue;
-      fail(errorForErrno(errno), to);
-    }
-    if (::rename(temp.constData(), to.constData()) != 0) {
+  if (fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) fail(lang::errPathFileAccess, from.shown);
+  fcntl(in.get(), F_SETFL, 0);
+  struct stat there;
+  const bool exists = fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists) checkReplaceable(to, there, &st, overwrite);
+  NewFile out(to.folder);
+  if (out.fd() < 0) fail(errorForErrno(errno), to.shown);
+  if (!copyBytes(in.get(), out.fd(), st.st_size)) fail(errorForErrno(errno), to.shown);
+  copyAttributes(in.get(), out.fd(), st);
+  if (!out.publish(to.name, exists))
+    fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
+  if (!out.close()) fail(errorForErrno(errno), to.shown);
+}
+
+void copyLinkAt(const At& from, const At& to, bool overwrite) {
+  QByteArray target(4096, '\0');
+  const ssize_t n = readlinkat(from.folder, from.name.constData(), target.data(),
+                               static_cast<size_t>(target.size()));
+  if (n < 0 || n >= target.size()) fail(lang::errPathFileAccess, from.shown);
+  target.truncate(static_cast<int>(n));
+  struct stat source, there;
+  const bool timed = fstatat(from.folder, from.name.constData(), &source, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool exists = fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists) checkReplaceable(to, there, nullptr, overwrite);
+  if (!exists) {
+    if (symlinkat(target.constData(), to.folder, to.name.constData()) != 0)
+      fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
+  } else {
+    // Made under a temporary name and renamed into place, like a replaced file.
+    const QByteArray temp = temporaryName([&](const QByteArray& name) {
+      return symlinkat(target.constData(), to.folder, name.constData()) == 0;
+    });
+    if (temp.isEmpty()) fail(errorForErrno(errno), to.shown);
+    if (renameat(to.folder, temp.constData(), to.folder, to.name.constData()) != 0) {
       const int err = errno;
-      ::unlink(temp.constData());
-      fail(errorForErrno(err), to);
+      unlinkat(to.folder, temp.constData(), 0);
+      fail(errorForErrno(err), to.shown);
     }
-    return;
   }
-  fail(lang::errPathFileAccess, to);
+  if (timed) {
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    utimensat(to.folder, to.name.constData(), times, AT_SYMLINK_NOFOLLOW);
+  }
 }
 
 }  // namespace detail
@@ -175,8 +260,33 @@ bool sameFile(const QString& a, const QString& b) {
   }
 }
 
+namespace {
+
+// The folder holding a host path, opened as a walk handle, and the path's last name.
+detail::At openParentOf(const QByteArray& host) {
+  const int cut = host.lastIndexOf('/');
+  const QByteArray folder = cut > 0 ? host.left(cut) : QByteArray("/");
+  return {::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), host.mid(cut + 1), host};
+}
+
+struct Parent {
+  detail::At at;
+  explicit Parent(const QByteArray& host) : at(openParentOf(host)) {}
+  ~Parent() {
+    if (at.folder >= 0) ::close(at.folder);
+  }
+  Parent(const Parent&) = delete;
+  Parent& operator=(const Parent&) = delete;
+};
+
+}  // namespace
+
 void copyFile(const QString& from, const QString& to) {
-  detail::copyHostFile(QFile::encodeName(toHostPath(from)), QFile::encodeName(toHostPath(to)));
+  const Parent source(QFile::encodeName(toHostPath(from)));
+  if (source.at.folder < 0) detail::fail(lang::errFileNotFound, source.at.shown);
+  const Parent target(QFile::encodeName(toHostPath(to)));
+  if (target.at.folder < 0) detail::fail(lang::errPathNotFound, target.at.shown);
+  detail::copyFileAt(source.at, target.at, true, true);
 }
 
 void deleteFile(const QString& drivePath) {
@@ -188,7 +298,13 @@ void deleteFile(const QString& drivePath) {
                      : lang::errPathNotFound,
                  host);
   if (S_ISDIR(st.st_mode)) detail::fail(lang::errPathFileAccess, host);
-  if (::unlink(host.constData()) != 0) detail::fail(detail::errorForErrno(errno), host);
+  const Parent file(host);
+  if (file.at.folder < 0) detail::fail(detail::errorForErrno(errno), host);
+  // A link has no write permission of its own: deleting it leaves its target as it is.
+  if (!S_ISLNK(st.st_mode) && detail::isReadOnly(file.at))
+    detail::fail(lang::errPermissionDenied, host);
+  if (unlinkat(file.at.folder, file.at.name.constData(), 0) != 0)
+    detail::fail(detail::errorForErrno(errno), host);
 }
 
 void makeFolder(const QString& drivePath) {

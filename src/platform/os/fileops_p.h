@@ -10,9 +10,23 @@ QString shownPath(const QByteArray& host);
 [[noreturn]] void fail(int number, const QByteArray& host);
 int errorForErrno(int err);
 
-// Copies a regular file through a temporary file renamed over `to` (see os::copyFile).
-void copyHostFile(const QByteArray& from, const QByteArray& to);
-// Re-creates a symbolic link at `to`, replacing what is there unless it is a folder.
-void copyHostLink(const QByteArray& from, const QByteArray& to);
+// One name in an open folder, with the full host path its messages give.
+struct At {
+  int folder;
+  QByteArray name;
+  QByteArray shown;
+};
+
+// True when a file may not be replaced or deleted by a plain copy or delete: its attributes
+// say read-only, or this user may not write it.
+bool isReadOnly(const At& file);
+
+// Copies a regular file. A new target appears only complete; an existing one (with
+// `overwrite`, else 58) is replaced by a temporary file renamed over it, unless it is
+// read-only (70), a folder or the source itself (75). Mode, times and stored attributes go
+// along. With `followLink` a link as source copies the file it names.
+void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink);
+// Re-creates a symbolic link, the same way.
+void copyLinkAt(const At& from, const At& to, bool overwrite);
 
 }  // namespace os::detail

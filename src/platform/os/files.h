@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace os {
@@ -59,15 +60,16 @@ using Yield = std::function<void()>;
 // as drive paths resolve them), whatever their spelling. False when either is missing.
 bool sameFile(const QString& drivePathA, const QString& drivePathB);
 
-// Copies a regular file (a link to one copies the file it names), replacing `to`: the bytes go
-// to a temporary file in the destination folder, which is then renamed over `to`, so a
-// failed copy leaves `to` as it was. Mode, modification time and stored attributes go along.
+// Copies a regular file (a link to one copies the file it names), replacing `to`: a new file
+// appears only complete, an existing one is replaced by a temporary file renamed over it, so
+// a failed copy leaves `to` as it was. Mode, times and stored attributes go along.
 // Throws lang::Error: 53/76 missing source, 75 a source that is not a regular file, the same
-// file as `to`, or `to` a folder; 70 permission denied; 76 missing destination folder.
+// file as `to`, or `to` a folder; 70 permission denied or `to` read-only (its attributes say
+// so, or the user may not write it); 76 missing destination folder.
 void copyFile(const QString& from, const QString& to);
 
 // Deletes a file (a link itself, never its target). Throws 53/76 missing, 75 a folder,
-// 70 permission denied.
+// 70 permission denied or a read-only file (which stays).
 void deleteFile(const QString& drivePath);
 
 // Creates one folder. Throws 75 when the path exists, 76 when its parent is missing,
@@ -78,21 +80,50 @@ void makeFolder(const QString& drivePath);
 // `inner` need not exist yet).
 bool isInsideFolder(const QString& inner, const QString& outer);
 
+// A folder delete refused before anything was deleted: the tree holds another file system
+// or another drive's root, at path().
+class FolderBoundError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// What a walk passed over.
+struct WalkReport {
+  QStringList notEntered;  // folders of another file system or drive, as drive paths
+  int unreadable = 0;      // folders whose contents could not be read
+};
+
+// The note a result of a walk carries when it leaves out folders it could not read; empty
+// when it left out none.
+QString unreadNote(int unreadableFolders);
+
 // Copies every file and subfolder of `from` into the folder `to` (created when missing;
 // folders already there are merged). With `overwrite` off the copy stops with 58 at the first
-// file that exists already; with it on existing files are replaced. Links are copied as
-// links, special files (devices, FIFOs, sockets) and virtual file systems such as /proc are
-// skipped. Throws 76 a missing source, 75 a destination inside the source, and the file
-// errors above.
-void copyFolder(const QString& from, const QString& to, bool overwrite, const Yield& yield = {});
+// file that exists already; with it on existing files are replaced, read-only ones refused
+// with 70. Links are copied as links, special files (devices, FIFOs, sockets) are skipped,
+// and folders of another file system or drive are not entered (the report names them).
+// Throws 76 a missing source, 75 a destination inside the source, and the file errors above.
+WalkReport copyFolder(const QString& from, const QString& to, bool overwrite,
+                      const Yield& yield = {});
+
+// True when the path names a link (to a folder or anything else) rather than a folder.
+bool isLink(const QString& drivePath);
 
 // Deletes a folder with everything beneath it, read-only entries included; a link inside is
-// deleted as a link. A drive's root is refused with 75. Throws 76 when missing and the first
-// failure met (the entries deleted before it stay deleted).
+// deleted as a link, and a folder reached through a link loses the link only. Refused before
+// anything is deleted: a drive's root or a virtual file system (75), a tree that holds
+// another file system or drive (FolderBoundError), a folder inside that cannot be read.
+// Throws 76 when missing and the first failure met (the entries deleted before it stay
+// deleted).
 void deleteFolderForced(const QString& drivePath, const Yield& yield = {});
 
-// Total size in bytes of the regular files beneath a folder; links, special files and virtual
-// file systems are not counted. Unreadable subfolders count as empty. Throws 76 when missing.
-int64_t folderSize(const QString& drivePath, const Yield& yield = {});
+struct FolderSize {
+  int64_t bytes = 0;
+  WalkReport report;
+};
+// Total size in bytes of the regular files beneath a folder; links, special files, other file
+// systems and drives are not counted, nor unreadable folders (the report counts those).
+// Throws 76 when missing.
+FolderSize folderSize(const QString& drivePath, const Yield& yield = {});
 
 }  // namespace os

@@ -1,5 +1,7 @@
-// The folder walks: copy, forced delete and size. None follows a link to a folder, opens a
-// special file or goes into a virtual file system, so c:\dev, c:\proc and link cycles are safe.
+// The folder walks: copy, forced delete and size, all on the platform walker (walker.h): none
+// follows a link to a folder, opens a special file, or leaves the file system and drive it
+// starts on, so c:\dev, c:\proc, mounted drives and link cycles are safe.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,23 +9,20 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include "platform/os/drives.h"
 #include "platform/os/fileops_p.h"
 #include "platform/os/files.h"
-#include "platform/os/hostwalk.h"
 #include "platform/os/paths.h"
+#include "platform/os/walker.h"
 
 namespace os {
 
 namespace {
 
-using hostwalk::Entry;
-using hostwalk::join;
-
-// A subfolder on another device is entered unless it is a virtual file system.
-bool enterable(const Entry& e, const QByteArray& path, dev_t parentDevice) {
-  return e.device == parentDevice || !hostwalk::isVirtualFileSystem(path);
+QByteArray join(const QByteArray& folder, const QByteArray& name) {
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 QByteArray existingFolder(const QString& drivePath) {
@@ -57,100 +56,161 @@ bool hostInside(const QByteArray& inner, const QByteArray& outer) {
   return inner.startsWith(outer + '/');
 }
 
-struct CopyWalk {
+using walker::Bound;
+using walker::Entry;
+using walker::Kind;
+using walker::Place;
+
+walker::Place startOf(const QByteArray& host) {
+  const Place place = walker::start(host);
+  if (!place) detail::fail(lang::errPathNotFound, host);
+  return place;
+}
+
+detail::At at(int folder, const Place& place, const QByteArray& name) {
+  return {folder, name, place->hostPathOf(name)};
+}
+
+// A folder handle the walk needs; its loss (the tree changed meanwhile) ends the walk.
+int handle(walker::Opener& opener, const Place& place) {
+  const int fd = opener.open(place);
+  if (fd < 0) detail::fail(detail::errorForErrno(errno), place->hostPath());
+  return fd;
+}
+
+struct CopyVisitor : walker::Visitor {
   bool overwrite;
-  const Yield& yield;
-  hostwalk::Pacer pacer;
+  walker::Opener source, target;
+  std::vector<Place> targets;  // the target folder of each source folder being walked
+  WalkReport report;
 
-  void copyEntry(const Entry& e, const QByteArray& from, const QByteArray& to, dev_t device) {
-    struct stat there;
-    const bool exists = lstat(to.constData(), &there) == 0;
-    if (S_ISDIR(e.mode)) {
-      if (!enterable(e, from, device)) return;
-      if (exists && !S_ISDIR(there.st_mode)) detail::fail(lang::errFileExists, to);
-      if (!exists && ::mkdir(to.constData(), (e.mode & 07777) | S_IRWXU) != 0)
-        detail::fail(detail::errorForErrno(errno), to);
-      copyTree(from, to, e.device);
-      return;
-    }
-    if (!S_ISREG(e.mode) && !S_ISLNK(e.mode)) return;  // devices, FIFOs, sockets
-    if (exists && !overwrite) detail::fail(lang::errFileExists, to);
-    if (S_ISLNK(e.mode)) {
-      detail::copyHostLink(from, to);
-    } else {
-      detail::copyHostFile(from, to);
-    }
-  }
+  CopyVisitor(bool replace, const Place& to) : overwrite(replace), targets{to} {}
 
-  void copyTree(const QByteArray& from, const QByteArray& to, dev_t device) {
-    std::vector<Entry> entries;
-    if (!hostwalk::read(from, entries)) detail::fail(detail::errorForErrno(errno), from);
-    for (const Entry& e : entries) {
-      copyEntry(e, join(from, e.name), join(to, e.name), device);
-      pacer.step(yield);
-    }
-  }
-};
-
-struct DeleteWalk {
-  const Yield& yield;
-  hostwalk::Pacer pacer;
-
-  // Read-only folders are opened up first, as a forced delete must.
-  static void makeWritable(const QByteArray& folder) {
+  void enter(const Place&, const Entry& e) override {
+    const Place& into = targets.back();
+    const int fd = handle(target, into);
+    const QByteArray shown = into->hostPathOf(e.name);
     struct stat st;
-    if (lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-      chmod(folder.constData(), (st.st_mode & 07777) | S_IRWXU);
+    if (fstatat(fd, e.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (mkdirat(fd, e.name.constData(), (e.mode & 07777) | S_IRWXU) != 0 ||
+          fstatat(fd, e.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        detail::fail(detail::errorForErrno(errno), shown);
+    } else if (!S_ISDIR(st.st_mode)) {
+      detail::fail(lang::errFileExists, shown);
+    }
+    targets.push_back(
+        walker::child(into, {e.name, Kind::folder, st.st_mode, 0, st.st_dev, st.st_ino, 0}));
   }
-
-  void removeTree(const QByteArray& folder, dev_t device) {
-    std::vector<Entry> entries;
-    if (!hostwalk::read(folder, entries)) {
-      makeWritable(folder);
-      if (!hostwalk::read(folder, entries)) detail::fail(detail::errorForErrno(errno), folder);
-    }
-    bool opened = false;
-    for (const Entry& e : entries) {
-      const QByteArray path = join(folder, e.name);
-      if (S_ISDIR(e.mode)) {
-        if (enterable(e, path, device)) removeTree(path, e.device);
-        removeEntry(::rmdir, path, folder, opened);
-      } else {
-        removeEntry(::unlink, path, folder, opened);
-      }
-      pacer.step(yield);
+  void leave(const Place&, const Place&) override { targets.pop_back(); }
+  void item(const Place& folder, const Entry& e) override {
+    if (e.kind == Kind::special) return;  // devices, FIFOs, sockets
+    const detail::At from = at(handle(source, folder), folder, e.name);
+    const detail::At to = at(handle(target, targets.back()), targets.back(), e.name);
+    if (e.kind == Kind::link) {
+      detail::copyLinkAt(from, to, overwrite);
+    } else {
+      detail::copyFileAt(from, to, overwrite, false);
     }
   }
-
-  static void removeEntry(int (*remove)(const char*), const QByteArray& path,
-                          const QByteArray& folder, bool& opened) {
-    if (remove(path.constData()) == 0) return;
-    if ((errno == EACCES || errno == EPERM) && !opened) {
-      opened = true;
-      makeWritable(folder);
-      if (remove(path.constData()) == 0) return;
-    }
-    detail::fail(detail::errorForErrno(errno), path);
+  void bounded(const Place& folder, const Entry& e, Bound) override {
+    report.notEntered << detail::shownPath(folder->hostPathOf(e.name));
+  }
+  bool unreadable(const Place& folder, int err) override {
+    detail::fail(detail::errorForErrno(err), folder->hostPath());
   }
 };
 
-struct SizeWalk {
-  const Yield& yield;
-  hostwalk::Pacer pacer;
-  int64_t total = 0;
+// Opens up a folder of a forced delete (read-only folders go too) and remembers its mode.
+struct OpeningUp {
+  walker::Opener& opener;
+  // Held, so that no later folder can take the address of one opened up.
+  std::map<Place, mode_t> opened;
 
-  void sum(const QByteArray& folder, dev_t device) {
-    std::vector<Entry> entries;
-    if (!hostwalk::read(folder, entries)) return;
-    for (const Entry& e : entries) {
-      if (S_ISREG(e.mode)) {
-        total += e.size;
-      } else if (S_ISDIR(e.mode)) {
-        const QByteArray path = join(folder, e.name);
-        if (enterable(e, path, device)) sum(path, e.device);
-      }
-      pacer.step(yield);
-    }
+  bool wasOpened(const Place& folder) const { return opened.count(folder) != 0; }
+  // False when the mode cannot be changed.
+  bool open(const Place& folder) {
+    struct stat st;
+    if (wasOpened(folder) || fstat(handle(opener, folder), &st) != 0) return false;
+    if (!setMode(folder, (st.st_mode & 07777) | S_IRWXU)) return false;
+    opened[folder] = st.st_mode & 07777;
+    return true;
+  }
+  void restore(const Place& folder) {
+    const auto it = opened.find(folder);
+    if (it == opened.end()) return;
+    setMode(folder, it->second);
+    opened.erase(it);
+  }
+
+ private:
+  bool setMode(const Place& folder, mode_t mode) {
+    if (!folder->parent) return chmod(folder->name.constData(), mode) == 0;
+    return fchmodat(handle(opener, folder->parent), folder->name.constData(), mode, 0) == 0;
+  }
+};
+
+// Looks through a tree before it is deleted: another file system or drive inside, or a
+// folder that cannot be read even opened up, refuses the delete before anything is lost.
+struct DeleteCheck : walker::Visitor {
+  walker::Opener opener;
+  OpeningUp openingUp{opener, {}};
+
+  void enter(const Place&, const Entry&) override {}
+  void leave(const Place&, const Place& folder) override { openingUp.restore(folder); }
+  void item(const Place&, const Entry&) override {}
+  void bounded(const Place& folder, const Entry& e, Bound) override {
+    const QByteArray host = folder->hostPathOf(e.name);
+    throw FolderBoundError(lang::errPathFileAccess, detail::shownPath(host));
+  }
+  bool unreadable(const Place& folder, int err) override {
+    if ((err == EACCES || err == EPERM) && openingUp.open(folder)) return true;
+    detail::fail(detail::errorForErrno(err), folder->hostPath());
+  }
+};
+
+struct DeleteVisitor : walker::Visitor {
+  walker::Opener opener;
+  OpeningUp openingUp{opener, {}};
+
+  void enter(const Place&, const Entry&) override {}
+  void leave(const Place& parent, const Place& folder) override {
+    remove(parent, folder->name, AT_REMOVEDIR);
+    opener.forget(folder);
+  }
+  void item(const Place& folder, const Entry& e) override { remove(folder, e.name, 0); }
+  void bounded(const Place& folder, const Entry& e, Bound) override {
+    throw FolderBoundError(lang::errPathFileAccess, detail::shownPath(folder->hostPathOf(e.name)));
+  }
+  bool unreadable(const Place& folder, int err) override {
+    if ((err == EACCES || err == EPERM) && openingUp.open(folder)) return true;
+    detail::fail(detail::errorForErrno(err), folder->hostPath());
+  }
+
+  // An entry that a read-only folder keeps is removed once the folder is opened up.
+  void remove(const Place& folder, const QByteArray& name, int flags) {
+    if (unlinkat(handle(opener, folder), name.constData(), flags) == 0) return;
+    if ((errno == EACCES || errno == EPERM) && openingUp.open(folder) &&
+        unlinkat(handle(opener, folder), name.constData(), flags) == 0)
+      return;
+    detail::fail(detail::errorForErrno(errno), folder->hostPathOf(name));
+  }
+};
+
+struct SizeVisitor : walker::Visitor {
+  int64_t total = 0;
+  WalkReport report;
+
+  void enter(const Place&, const Entry&) override {}
+  void leave(const Place&, const Place&) override {}
+  void item(const Place&, const Entry& e) override {
+    if (e.kind == Kind::file) total += e.size;
+  }
+  void bounded(const Place& folder, const Entry& e, Bound) override {
+    report.notEntered << detail::shownPath(folder->hostPathOf(e.name));
+  }
+  bool unreadable(const Place&, int) override {
+    ++report.unreadable;
+    return false;
   }
 };
 
@@ -173,7 +233,7 @@ bool isInsideFolder(const QString& inner, const QString& outer) {
   }
 }
 
-void copyFolder(const QString& from, const QString& to, bool overwrite, const Yield& yield) {
+WalkReport copyFolder(const QString& from, const QString& to, bool overwrite, const Yield& yield) {
   const QByteArray source = existingFolder(from);
   const QByteArray target = QFile::encodeName(toHostPath(to));
   if (hostInside(realPathOf(target), realPathOf(source)))
@@ -184,8 +244,25 @@ void copyFolder(const QString& from, const QString& to, bool overwrite, const Yi
   } else if (!S_ISDIR(st.st_mode)) {
     detail::fail(lang::errFileExists, target);
   }
-  CopyWalk walk{overwrite, yield, {}};
-  walk.copyTree(source, target, hostwalk::deviceOf(source));
+  CopyVisitor copy(overwrite, startOf(target));
+  walker::walk(startOf(source), copy.source, copy, yield);
+  return copy.report;
+}
+
+QString unreadNote(int unreadableFolders) {
+  if (unreadableFolders == 0) return QString();
+  return QStringLiteral("（読み取れないフォルダ") + QString::number(unreadableFolders) +
+         QStringLiteral("個の中は含まれていません）");
+}
+
+bool isLink(const QString& drivePath) {
+  try {
+    struct stat st;
+    return lstat(QFile::encodeName(toHostPath(drivePath)).constData(), &st) == 0 &&
+           S_ISLNK(st.st_mode);
+  } catch (const lang::Error&) {
+    return false;
+  }
 }
 
 void deleteFolderForced(const QString& drivePath, const Yield& yield) {
@@ -199,18 +276,30 @@ void deleteFolderForced(const QString& drivePath, const Yield& yield) {
   }
   if (!S_ISDIR(st.st_mode)) detail::fail(lang::errPathNotFound, host);
   if (isDriveRoot(host)) detail::fail(lang::errPathFileAccess, host);
-  DeleteWalk walk{yield, {}};
-  walk.removeTree(host, st.st_dev);
-  bool opened = false;
+  const Place start = startOf(host);
+  {
+    DeleteCheck check;
+    if (walker::isVirtualFileSystem(handle(check.opener, start)))
+      detail::fail(lang::errPathFileAccess, host);
+    walker::walk(start, check.opener, check, yield);
+    check.openingUp.restore(start);
+  }
   const int cut = host.lastIndexOf('/');
-  DeleteWalk::removeEntry(::rmdir, host, host.left(cut > 0 ? cut : 1), opened);
+  const QByteArray parent = host.left(cut > 0 ? cut : 1);
+  // The folder itself must go too: its parent is not opened up, it was not named.
+  if (access(parent.constData(), W_OK | X_OK) != 0)
+    detail::fail(detail::errorForErrno(errno), host);
+  DeleteVisitor remove;
+  walker::walk(start, remove.opener, remove, yield);
+  if (::rmdir(host.constData()) != 0) detail::fail(detail::errorForErrno(errno), host);
 }
 
-int64_t folderSize(const QString& drivePath, const Yield& yield) {
+FolderSize folderSize(const QString& drivePath, const Yield& yield) {
   const QByteArray host = existingFolder(drivePath);
-  SizeWalk walk{yield, {}, 0};
-  walk.sum(host, hostwalk::deviceOf(host));
-  return walk.total;
+  SizeVisitor size;
+  walker::Opener opener;
+  walker::walk(startOf(host), opener, size, yield);
+  return {size.total, size.report};
 }
 
 }  // namespace os

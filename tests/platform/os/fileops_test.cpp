@@ -12,9 +12,11 @@
 #include "platform/os/fileinfo.h"
 #include "platform/os/files.h"
 #include "support/error_number.h"
+#include "support/scratch_trees.h"
 #include "support/temp_drives.h"
 
 using testing_support::errorOf;
+using testing_support::ScratchMount;
 using testing_support::TempDrives;
 
 namespace {
@@ -218,7 +220,7 @@ TEST(FolderSize, SumsRegularFilesInSixtyFourBits) {
   }
   int yields = 0;
   // alpha + beta + the sparse file; the link to "outside" (4 bytes) and the FIFO add nothing.
-  EXPECT_EQ(os::folderSize("c:\\src", [&] { ++yields; }), 5 + 4 + (5LL << 30));
+  EXPECT_EQ(os::folderSize("c:\\src", [&] { ++yields; }).bytes, 5 + 4 + (5LL << 30));
   EXPECT_EQ(errorOf([] { os::folderSize("c:\\gone"); }), 76);
 }
 
@@ -253,4 +255,108 @@ TEST(DriveObject, SizesSerialAndTheRuntimesTypeNumbering) {
   EXPECT_TRUE(d.shareName.isEmpty());
   EXPECT_EQ(errorOf([] { os::driveObject(u'e'); }), 71);
   EXPECT_EQ(errorOf([] { os::driveObject(u'q'); }), 68);
+}
+
+TEST(FolderBounds, ADeleteOfATreeHoldingAnotherFileSystemOrDriveDeletesNothing) {
+  TempDrives drives(QStringLiteral("cd"));
+  drives.write(u'c', "mnt/a.txt", "a");
+  drives.write(u'c', "mnt/dd/photos/p1.txt", "photo");
+  drives.write(u'c', "media/b.txt", "b");
+  const ScratchMount usb(drives.host(u'c', "media/usb"));
+  SKIP_UNLESS_MOUNTED(usb);
+  drives.write(u'c', "media/usb/music.mp3", "m");
+  qputenv("QUOR_DRIVES", (QStringLiteral("c=") + drives.host(u'c') + QStringLiteral(";d=") +
+                          drives.host(u'c', "mnt/dd"))
+                             .toLocal8Bit());
+  os::DriveTable::reload();
+  struct Row {
+    const char* folder;
+    const char* bound;  // named in the refusal
+  } rows[] = {{"c:\\mnt", "d:\\"}, {"c:\\media", "c:\\media\\usb"}};
+  for (const Row& r : rows) {
+    try {
+      os::deleteFolderForced(r.folder);
+      ADD_FAILURE() << r.folder << " deleted";
+    } catch (const os::FolderBoundError& e) {
+      EXPECT_EQ(e.path(), r.bound);
+    }
+  }
+  EXPECT_EQ(treeOf(drives.host(u'c', "mnt")),
+            QStringList({"a.txt", "dd/", "dd/photos/", "dd/photos/p1.txt"}));
+  EXPECT_EQ(treeOf(drives.host(u'c', "media")), QStringList({"b.txt", "usb/", "usb/music.mp3"}));
+
+  // Copy and size leave them out, and say which.
+  const os::WalkReport copied = os::copyFolder("c:\\media", "c:\\copy", false);
+  EXPECT_EQ(copied.notEntered, QStringList({"c:\\media\\usb"}));
+  EXPECT_EQ(treeOf(drives.host(u'c', "copy")), QStringList({"b.txt"}));
+  const os::FolderSize size = os::folderSize("c:\\mnt");
+  EXPECT_EQ(size.bytes, 1);
+  EXPECT_EQ(size.report.notEntered.size(), 1);
+}
+
+namespace {
+
+// Read-only by its stored attribute (which binds root too) or by its mode (unprivileged).
+void expectReadOnlyFilesKept(const TempDrives& drives) {
+  EXPECT_EQ(errorOf([] { os::deleteFile("c:\\dir\\ro.txt"); }), 70);
+  EXPECT_EQ(errorOf([] { os::copyFile("c:\\dir\\a.txt", "c:\\dir\\ro.txt"); }), 70);
+  EXPECT_EQ(errorOf([] { os::copyFolder("c:\\src", "c:\\dir", true); }), 70);
+  EXPECT_EQ(drives.read(u'c', "dir/ro.txt"), "keep me");
+  EXPECT_EQ(treeOf(drives.host(u'c', "dir")), QStringList({"a.txt", "ro.txt"}));
+}
+
+void writeReadOnlyCase(const TempDrives& drives) {
+  drives.write(u'c', "dir/a.txt", "new");
+  drives.write(u'c', "dir/ro.txt", "keep me");
+  drives.write(u'c', "src/ro.txt", "other");
+}
+
+}  // namespace
+
+TEST(ReadOnlyFiles, AFileMarkedReadOnlyIsNeitherDeletedNorReplaced) {
+  TempDrives drives;
+  writeReadOnlyCase(drives);
+  os::setAttr("c:\\dir\\ro.txt", os::attrReadOnly | os::attrArchive);
+  expectReadOnlyFilesKept(drives);
+  // Its link is no file of its own: it goes.
+  link(drives.host(u'c', "dir/ro.txt"), drives.host(u'c', "ro-link"));
+  os::deleteFile("c:\\ro-link");
+  EXPECT_FALSE(QFileInfo(drives.host(u'c', "ro-link")).isSymLink());
+}
+
+TEST(ReadOnlyFilesUnprivileged, AFileTheUserMayNotWriteIsNeitherDeletedNorReplaced) {
+  TempDrives drives;
+  writeReadOnlyCase(drives);
+  const QByteArray ro = QFile::encodeName(drives.host(u'c', "dir/ro.txt"));
+  ASSERT_EQ(chmod(ro.constData(), 0444), 0);
+  expectReadOnlyFilesKept(drives);
+  struct stat st;
+  ASSERT_EQ(stat(ro.constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+TEST(CopyFolder, CopiesNamesAsLongAsTheFileSystemTakesAndLeavesNoTemporaryFiles) {
+  TempDrives drives(QStringLiteral("cd"));
+  const QString longName(255, u'n');
+  drives.write(u'c', "src/" + longName, "long");
+  link(longName, drives.host(u'c', "src/" + QString(255, u'l')));
+  os::copyFolder("c:\\src", "d:\\X", false);
+  os::copyFolder("c:\\src", "d:\\X", true);  // and replaced
+  EXPECT_EQ(treeOf(drives.host(u'd', "X")), treeOf(drives.host(u'c', "src")));
+  EXPECT_EQ(drives.read(u'd', "X/" + QString(255, u'l')), "long");
+}
+
+TEST(DeleteFolderUnprivileged, OpensUpReadOnlyAndUnreadableFoldersOfTheTreeOnly) {
+  TempDrives drives;
+  drives.write(u'c', "parent/src/ro/locked.txt", "l");
+  drives.write(u'c', "parent/src/shut/inner/secret.txt", "s");
+  drives.write(u'c', "parent/sibling.txt", "keep");
+  for (const auto& [path, mode] : {std::pair{"parent/src/ro/locked.txt", 0444},
+                                   {"parent/src/ro", 0555},
+                                   {"parent/src/shut", 0}})
+    ASSERT_EQ(chmod(QFile::encodeName(drives.host(u'c', path)).constData(), mode), 0);
+  os::deleteFolderForced("c:\\parent\\src");
+  EXPECT_EQ(treeOf(drives.host(u'c', "parent")), QStringList({"sibling.txt"}));
+  EXPECT_EQ(QFileInfo(drives.host(u'c', "parent")).permissions() & QFile::WriteOwner,
+            QFile::WriteOwner);
 }
