@@ -30,6 +30,12 @@ void setAttr(const QString& drivePath, int attributes);
 
 // Attributes read from a host path; -1 when it does not exist.
 int hostAttributes(const QString& hostPath);
+// A host path (its name bytes as hostname.h decodes them) names an existing entry / a folder,
+// links followed.
+bool hostExists(const QString& hostPath);
+bool hostIsFolder(const QString& hostPath);
+// The folder holding a host path ("/a/b" -> "/a", "/a" -> "/").
+QString hostParent(const QString& hostPath);
 
 bool fileExists(const QString& drivePath);    // a file (not a folder) of that path
 bool folderExists(const QString& drivePath);  // a folder of that path (a ready root counts)

@@ -1,7 +1,5 @@
 #include "platform/os/files.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -12,6 +10,8 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
+#include "platform/os/hostname.h"
 #include "platform/os/memadvice.h"
 #include "platform/os/paths.h"
 
@@ -21,13 +21,13 @@ namespace {
 
 int errorFor(QFileDevice::FileError error, const QString& host) {
   if (error == QFileDevice::PermissionsError) return lang::errPermissionDenied;
-  if (!QFileInfo(QFileInfo(host).path()).isDir()) return lang::errPathNotFound;
+  if (!hostIsFolder(hostParent(host))) return lang::errPathNotFound;
   return lang::errPathFileAccess;
 }
 
 // Opens without waiting: a FIFO without a writer would block an ordinary open forever.
 int openForReading(const QString& host) {
-  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(encodeHostName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     throw lang::Error(errno == EACCES ? lang::errPermissionDenied
                                       : errorFor(QFileDevice::OpenError, host));
@@ -95,9 +95,8 @@ class WriteBack {
 
 QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
   const QString host = toHostPath(drivePath);
-  QFileInfo info(host);
-  if (!info.exists() || info.isDir()) {
-    throw lang::Error(QFileInfo(info.path()).isDir() ? lang::errFileNotFound
+  if (!hostExists(host) || hostIsFolder(host)) {
+    throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound
                                                      : lang::errPathNotFound);
   }
   const int fd = openForReading(host);
@@ -120,7 +119,7 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
 }
 
 void writeHostFileAtomic(const QString& host, const NextPiece& next) {
-  if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
+  if (hostIsFolder(host)) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
   // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered save file
   // drops it at commit and would rename a cut file over the old one.
