@@ -54,12 +54,14 @@ std::optional<int> readDosAttrib(const QByteArray& host) {
 
 int attributesOf(const QByteArray& local, const QString& name, const struct stat& st) {
   const bool isDir = S_ISDIR(st.st_mode);
+  // A file its owner may not write is read-only whatever a stored attribute says: the stored
+  // bits come from another system, the permission is what holds here.
+  const int readOnly = (st.st_mode & S_IWUSR) ? 0 : attrReadOnly;
   if (auto stored = readDosAttrib(local)) {
-    return (*stored & kStoredBits) | (isDir ? attrDirectory : 0);
+    return (*stored & kStoredBits) | readOnly | (isDir ? attrDirectory : 0);
   }
-  int attr = isDir ? attrDirectory : attrArchive;
+  int attr = (isDir ? attrDirectory : attrArchive) | readOnly;
   if (name.startsWith(u'.')) attr |= attrHidden;
-  if (!(st.st_mode & S_IWUSR)) attr |= attrReadOnly;
   return attr;
 }
 

@@ -22,8 +22,8 @@ enum Attribute : int {
 };
 
 // Attributes of a file or folder: from the extended attribute user.DOSATTRIB where present,
-// else hidden for a leading ".", read-only when the owner may not write, archive for a
-// regular file. Throws lang::Error 53 (no such file) or 76 (no such folder on the way).
+// else hidden for a leading "." and archive for a regular file; read-only also whenever the
+// owner may not write it. Throws lang::Error 53 (no such file) or 76 (no such folder on the way).
 int getAttr(const QString& drivePath);
 // Writes user.DOSATTRIB (the folder bit is kept as the file system says). Throws on failure.
 void setAttr(const QString& drivePath, int attributes);
