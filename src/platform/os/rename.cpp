@@ -61,6 +61,8 @@ int renameOne(const QString& hostFolder, FoldedNames& names, const QString& from
   const QString oldFolded = from.toCaseFolded(), newFolded = to.toCaseFolded();
   const QString old = diskName(names, from);
   if (old.isEmpty()) return lang::errFileNotFound;
+  // The file has that name already: nothing to do.
+  if (old == to) return 0;
   // Taken: any other spelling of the new name (the file's own name in another case is free).
   for (const QString& spelling : names.value(newFolded))
     if (spelling != old) return lang::errFileExists;
