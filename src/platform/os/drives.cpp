@@ -3,8 +3,6 @@
 #include <sys/statvfs.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 

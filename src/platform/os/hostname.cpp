@@ -1,5 +1,8 @@
 #include "platform/os/hostname.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace os {
 
 namespace {
@@ -112,6 +115,20 @@ QByteArray encodeHostName(QStringView name) {
 QUrl hostFileUrl(const QString& hostPath) {
   return QUrl::fromEncoded("file://" + encodeHostName(hostPath).toPercentEncoding("/"),
                            QUrl::StrictMode);
+}
+
+ToolkitPath::ToolkitPath(const QString& hostPath) {
+  const QByteArray bytes = encodeHostName(hostPath);
+  if (hostPath.toUtf8() == bytes) {
+    path_ = hostPath;
+    return;
+  }
+  fd_ = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd_ >= 0) path_ = QStringLiteral("/proc/self/fd/%1").arg(fd_);
+}
+
+ToolkitPath::~ToolkitPath() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 QString hostPathOfUrl(const QUrl& url) {

@@ -23,4 +23,20 @@ QByteArray encodeHostName(QStringView name);
 QUrl hostFileUrl(const QString& hostPath);
 QString hostPathOfUrl(const QUrl& url);
 
+// A path for the toolkit's own file access (players, readers), which encodes names as UTF-8:
+// the host path itself where that keeps its bytes, else /proc/self/fd/N of the file opened
+// here by its bytes, valid while this object lives. Empty when the file cannot be opened.
+class ToolkitPath {
+ public:
+  explicit ToolkitPath(const QString& hostPath);
+  ~ToolkitPath();
+  ToolkitPath(const ToolkitPath&) = delete;
+  ToolkitPath& operator=(const ToolkitPath&) = delete;
+  const QString& path() const { return path_; }
+
+ private:
+  int fd_ = -1;
+  QString path_;
+};
+
 }  // namespace os

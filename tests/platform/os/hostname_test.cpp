@@ -96,3 +96,18 @@ TEST(HostName, EachEntryOfAFolderIsReachedByItsOwnBytes) {
   EXPECT_TRUE(rawExists(folder, names[2]));
   EXPECT_EQ(drives.read(u'c', "f/renamed.txt"), "0");
 }
+
+// The toolkit reads a file whose name it cannot encode through the path given for it.
+TEST(HostName, ToolkitPathReachesTheFileByItsBytes) {
+  TempDrives drives;
+  const QString folder = drives.host(u'c');
+  writeRaw(folder, "odd\xFF.txt", "odd");
+  writeRaw(folder, "odd\xEF\xBF\xBD.txt", "twin");
+  const QString plain = folder + u"/odd\uFFFD.txt"_qs;
+  EXPECT_EQ(os::ToolkitPath(plain).path(), plain);
+  const os::ToolkitPath odd(os::decodeHostName(QFile::encodeName(folder) + "/odd\xFF.txt"));
+  QFile file(odd.path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << odd.path().toStdString();
+  EXPECT_EQ(file.readAll(), "odd");
+  EXPECT_TRUE(os::ToolkitPath(folder + u"/gone\xDCFF"_qs).path().isEmpty());
+}
