@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,7 @@ TEST_F(ExtensionToolTest, RightListTakesTheHiddenSwitchWithTheOthers) {
 
 // A rename the folder refuses is reported, the others still done and the lists refreshed.
 TEST_F(ExtensionToolTest, ARefusedRenameIsReportedUnprivileged) {
+  if (geteuid() == 0) GTEST_SKIP() << "root renames in a read-only folder";
   drives_.write(u'c', "f/a.jpeg");
   const QByteArray folder = QFile::encodeName(drives_.host(u'c', "f"));
   tool().Text1.setText("jpeg");
