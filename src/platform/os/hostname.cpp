@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace os {
 
 namespace {
@@ -67,8 +70,14 @@ void appendUtf8(QByteArray& out, char32_t cp) {
 }  // namespace
 
 QString decodeHostName(QByteArrayView bytes) {
-  // Nearly every name is plain ASCII.
+  // Nearly every name is plain ASCII or valid UTF-8: the toolkit's decoder is the fast way,
+  // and it refuses what is not valid (overlong forms and encoded surrogates included). A
+  // leading byte-order mark is part of the name.
   if (isAscii(bytes)) return QString::fromLatin1(bytes);
+  QStringDecoder utf8(QStringDecoder::Utf8,
+                      QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  QString valid = utf8(bytes);
+  if (!utf8.hasError()) return valid;
   QString out;
   out.reserve(bytes.size());
   const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -93,6 +102,8 @@ QString decodeHostName(QByteArrayView bytes) {
 }
 
 QByteArray encodeHostName(QStringView name) {
+  if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isSurrogate(); }))
+    return name.toUtf8();
   QByteArray out;
   out.reserve(name.size());
   const qsizetype n = name.size();

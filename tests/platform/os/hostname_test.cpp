@@ -47,6 +47,7 @@ TEST(HostName, EveryByteStringRoundTripsAndValidUtf8ReadsAsItself) {
       {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"_qs},                      // encoded surrogate
       {"\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"_qs},            // beyond U+10FFFF
       {"\x80x\xC3\xA9", u"\xDC80x\u00E9"_qs},  // stray continuation, then valid
+      {"\xEF\xBB\xBF" "bom", u"\uFEFFbom"_qs},  // a leading byte-order mark is part of it
       {"", u""_qs},
   };
   for (const NameCase& c : cases) {
