@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
+#include <system_error>
 
 #include "dialog_driving.h"
 #include "session.h"
@@ -84,6 +86,9 @@ TEST(EndToEnd, RowsOfNamesThatReadAlikePreviewTheirOwnFiles) {
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/names_alike.png");
   EXPECT_EQ(widths.size(), 3);
   EXPECT_FALSE(widths.contains(0));
+  // The toolkit's removal of the test folder cannot reach these names.
+  std::error_code ignored;
+  std::filesystem::remove_all(QFile::encodeName(odd).toStdString(), ignored);
 }
 
 TEST(EndToEnd, ExtensionToolLeavesReadOnlyFilesOutAndNamesAlreadyRightAlone) {
