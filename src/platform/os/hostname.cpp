@@ -134,7 +134,8 @@ ToolkitPath::ToolkitPath(const QString& hostPath) {
     path_ = hostPath;
     return;
   }
-  fd_ = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO without a writer would block an ordinary open.
+  fd_ = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ >= 0) path_ = QStringLiteral("/proc/self/fd/%1").arg(fd_);
 }
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -47,7 +48,9 @@ TEST(HostName, EveryByteStringRoundTripsAndValidUtf8ReadsAsItself) {
       {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"_qs},                      // encoded surrogate
       {"\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"_qs},            // beyond U+10FFFF
       {"\x80x\xC3\xA9", u"\xDC80x\u00E9"_qs},  // stray continuation, then valid
-      {"\xEF\xBB\xBF" "bom", u"\uFEFFbom"_qs},  // a leading byte-order mark is part of it
+      {"\xEF\xBB\xBF"
+       "bom",
+       u"\uFEFFbom"_qs},  // a leading byte-order mark is part of it
       {"", u""_qs},
   };
   for (const NameCase& c : cases) {
@@ -111,4 +114,8 @@ TEST(HostName, ToolkitPathReachesTheFileByItsBytes) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << odd.path().toStdString();
   EXPECT_EQ(file.readAll(), "odd");
   EXPECT_TRUE(os::ToolkitPath(folder + u"/gone\xDCFF"_qs).path().isEmpty());
+  // A FIFO without a writer does not hold it up.
+  const QByteArray fifo = QFile::encodeName(folder) + "/pipe\xFF";
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  EXPECT_FALSE(os::ToolkitPath(os::decodeHostName(fifo)).path().isEmpty());
 }
