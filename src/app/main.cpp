@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   forms::installFontSubstitutes();
   std::thread fontsWarmed = forms::warmFonts();
   forms::installJapaneseTranslations();
-  os::setCommandArguments(QApplication::arguments().mid(1));
+  os::setCommandArguments(os::argumentsOf(argc, argv));  // without the toolkit's options
   quor::readAheadStartFolder();
   quor::AppContext context;
   fontsWarmed.join();

@@ -1,10 +1,9 @@
 // The search tool's walk: breadth first, with the result list as its queue.
 #include <sys/stat.h>
 
-#include <QFile>
-
 #include "dialogs/hideform.h"
 #include "platform/lang/error.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 #include "platform/os/walker.h"
 
@@ -42,7 +41,7 @@ void HideForm::SearchFolders() {
   List1.AddItem(start);
   lang::skipOnFailure([&] {
     if (const os::walker::Place place =
-            os::walker::start(QFile::encodeName(os::toHostPath(Label1.Caption())))) {
+            os::walker::start(os::encodeHostName(os::toHostPath(Label1.Caption())))) {
       walkable_.insert(start, place);
       bounds_.emplace(*place);
     }
@@ -99,7 +98,7 @@ void HideForm::listFolder(const QString& entry) {
   const bool folders = !Option2.Value(), files = !Option1.Value();
   for (size_t i = 0; i < names.size(); ++i) {
     const os::walker::Entry& e = names[i];
-    const QString name = QFile::decodeName(e.name);
+    const QString name = os::decodeHostName(e.name);
     if (name.contains(u'\\')) continue;  // no drive path can name it
     if (folders) {
       if (isFolder[i]) {

@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
 #include "dialogs/form5.h"
 #include "mainwin/mainwin_fixture.h"
+#include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
 #include "support/qstring_printer.h"
 
@@ -49,6 +53,7 @@ TEST_F(ExtensionToolTest, ConvertsByTheTypedLengthOfTheOldExtension) {
       {{"a.jpeg"}, "jpeg", "", {"a."}},                        // the dot stays
       {{"noext", "a.txt"}, "", "txt", {"a.txt", "noexttxt"}},  // no extension: appended
       {{"b.png", "a.txt"}, "*", "txt", {"a.txtxt", "b.pntxt"}},
+      {{"a.jpeg", "bjpeg"}, "jpeg", "jpg", {"a.jpg", "bjpeg"}},  // the dot is part of it
   };
   for (const ConversionCase& c : cases) {
     QDir(drives_.host(u'c', "f")).removeRecursively();
@@ -58,7 +63,7 @@ TEST_F(ExtensionToolTest, ConvertsByTheTypedLengthOfTheOldExtension) {
     EXPECT_EQ(onDisk(), c.after) << c.from << " -> " << c.to;
     EXPECT_TRUE(script_.messages().isEmpty());
     // The right list shows the converted files.
-    if (c.after.contains("a.jpg")) {
+    if (c.after.contains("c.jpg")) {
       EXPECT_EQ(listed(tool().File2), QStringList({"a.jpg", "c.jpg"}));
     }
   }
@@ -101,4 +106,59 @@ TEST_F(ExtensionToolTest, AttributeBoxesDecideWhoTakesPart) {
   EXPECT_EQ(listed(tool().File2), QStringList());  // takes the left list's switches
   tool().Command1.press();
   EXPECT_EQ(onDisk(), QStringList({".hid.jpeg", "plain.jpg", "ro.jpeg", "ro.jpg", "sys.jpeg"}));
+}
+
+TEST_F(ExtensionToolTest, AFileThatHasTheNewNameAlreadyIsLeftAsItIs) {
+  drives_.write(u'c', "f/b.jpg", "b");
+  drives_.write(u'c', "f/a.JPG", "a");
+  convert("JPG", "jpg");
+  EXPECT_EQ(onDisk(), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(drives_.read(u'c', "f/b.jpg"), "b");
+  EXPECT_TRUE(script_.messages().isEmpty()) << script_.messages().join("|").toStdString();
+}
+
+// Every regular file carries the archive bit: unticking the read-only box must still keep a
+// file its owner may not write out of both lists and out of the conversion.
+TEST_F(ExtensionToolTest, UntickedReadOnlyBoxKeepsFilesWithoutWritePermissionOut) {
+  drives_.write(u'c', "f/locked.jpeg");
+  drives_.write(u'c', "f/locked.jpg");
+  drives_.write(u'c', "f/open.jpeg");
+  for (const char* n : {"f/locked.jpeg", "f/locked.jpg"})
+    chmod(QFile::encodeName(drives_.host(u'c', n)).constData(), 0444);
+  tool().Text1.setText("jpeg");
+  tool().Text2.setText("jpg");
+  tool().Check1.setValue(0);
+  EXPECT_EQ(listed(tool().File1), QStringList({"open.jpeg"}));
+  EXPECT_EQ(listed(tool().File2), QStringList());
+  tool().Command1.press();
+  EXPECT_EQ(onDisk(), QStringList({"locked.jpeg", "locked.jpg", "open.jpg"}));
+}
+
+TEST_F(ExtensionToolTest, RightListTakesTheHiddenSwitchWithTheOthers) {
+  drives_.write(u'c', "f/.h.jpg");
+  drives_.write(u'c', "f/v.jpg");
+  tool().Text2.setText("jpg");
+  EXPECT_EQ(listed(tool().File2), QStringList({"v.jpg"}));
+  tool().Check1.setValue(0);  // any box copies all three switches
+  EXPECT_EQ(listed(tool().File2), QStringList({".h.jpg", "v.jpg"}));
+  tool().Check3.setValue(0);
+  EXPECT_EQ(listed(tool().File2), QStringList({"v.jpg"}));
+}
+
+// A rename the folder refuses is reported, the others still done and the lists refreshed.
+TEST_F(ExtensionToolTest, ARefusedRenameIsReportedUnprivileged) {
+  if (geteuid() == 0) GTEST_SKIP() << "root renames in a read-only folder";
+  drives_.write(u'c', "f/a.jpeg");
+  const QByteArray folder = QFile::encodeName(drives_.host(u'c', "f"));
+  tool().Text1.setText("jpeg");
+  tool().Text2.setText("jpg");
+  chmod(folder.constData(), 0555);
+  tool().Command1.press();
+  chmod(folder.constData(), 0755);
+  EXPECT_EQ(onDisk(), QStringList({"a.jpeg"}));
+  ASSERT_EQ(script_.messages().size(), 1u);
+  const QString message = script_.messages()[0];
+  EXPECT_TRUE(message.contains("a.jpeg → a.jpg : " + lang::errorText(lang::errPermissionDenied)))
+      << message.toStdString();
+  EXPECT_EQ(listed(tool().File1), QStringList({"a.jpeg"}));
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/os/drives.h"
 
@@ -23,6 +25,9 @@ TempDrives::TempDrives(const QString& letters) {
 }
 
 TempDrives::~TempDrives() {
+  // By the bytes of each name: the toolkit's removal cannot reach a name that is not UTF-8.
+  std::error_code ignored;
+  std::filesystem::remove_all(QFile::encodeName(root_.path()).toStdString(), ignored);
   qputenv("QUOR_DRIVES", savedDrives_);
   qputenv("QUOR_HOME", savedHome_);
   qputenv("XDG_CONFIG_HOME", savedConfig_);

@@ -10,6 +10,7 @@
 
 #include "platform/forms/keys.h"
 #include "platform/lang/error.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace forms {
@@ -26,7 +27,7 @@ DropData dropDataFrom(const QMimeData& mime) {
   QStringList files;
   for (const QUrl& url : mime.urls()) {
     if (!url.isLocalFile()) continue;
-    const QString host = url.toLocalFile();
+    const QString host = os::hostPathOfUrl(url);
     files << os::toDrivePath(host).value_or(host);
   }
   if (files.isEmpty()) return {};

@@ -252,6 +252,8 @@ bool FileListBox::accepts(const os::DirEntry& e) const {
   if (e.attributes & os::attrDirectory) return false;
   if ((e.attributes & os::attrHidden) && !hidden_) return false;
   if ((e.attributes & os::attrSystem) && !system_) return false;
+  // Every regular file carries the archive bit: a read-only one is still left out here.
+  if ((e.attributes & os::attrReadOnly) && !readOnly_) return false;
   const bool isArchive = e.attributes & os::attrArchive;
   const bool isReadOnly = e.attributes & os::attrReadOnly;
   return (archive_ && isArchive) || (readOnly_ && isReadOnly) ||

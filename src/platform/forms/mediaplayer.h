@@ -15,8 +15,8 @@ class MediaPlayer : public QObject {
  public:
   enum class Status { Other, EndOfMedia, InvalidMedia };
   ~MediaPlayer() override = default;
-  // Sets the file to play, by its host path.
-  virtual void open(const QString& hostPath) = 0;
+  // Sets the file to play, by its path for the toolkit (os::ToolkitPath).
+  virtual void open(const QString& path) = 0;
   // Stops and forgets the file.
   virtual void close() = 0;
   virtual void play() = 0;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/forms/modules.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace forms {
@@ -67,7 +68,8 @@ void MMControl::open() {
     error_ = 275;  // file not found
     return;
   }
-  player_->open(host);
+  file_ = std::make_unique<os::ToolkitPath>(host);
+  player_->open(file_->path());
   opened_ = true;
 }
 
@@ -75,6 +77,7 @@ void MMControl::close() {
   if (!player_) return;
   playing_ = false;
   player_->close();
+  file_.reset();
   if (video_) video_->hide();
   opened_ = false;
 }

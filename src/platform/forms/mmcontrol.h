@@ -8,6 +8,10 @@
 #include "platform/forms/control.h"
 #include "platform/forms/mediaplayer.h"
 
+namespace os {
+class ToolkitPath;
+}
+
 namespace forms {
 
 enum MciNotify : int { mciSuccessful = 1, mciSuperseded = 2, mciAborted = 4, mciFailure = 8 };
@@ -44,7 +48,8 @@ class MMControl : public Control {
   bool ensurePlayer();
   void onStatus(MediaPlayer::Status status);
   std::unique_ptr<MediaPlayer> player_;
-  QWidget* video_ = nullptr;  // owned by the player
+  std::unique_ptr<os::ToolkitPath> file_;  // the open file's path for the player
+  QWidget* video_ = nullptr;               // owned by the player
   QString fileName_;
   bool opened_ = false;
   bool playing_ = false;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/modules.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace forms {
@@ -53,7 +54,7 @@ void WebBrowser::Navigate(const QString& address) {
   QUrl url;
   if (os::parseDrivePath(address)) {
     try {
-      url = QUrl::fromLocalFile(os::toHostPath(address));
+      url = os::hostFileUrl(os::toHostPath(address));
     } catch (...) {
       url = QUrl(QStringLiteral("about:blank"));
     }

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -10,6 +9,7 @@
 
 #include "platform/lang/error.h"
 #include "platform/os/codec.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace kit {
@@ -48,9 +48,9 @@ Fn entryPoint(PluginHandle handle, const char* name) {
 
 QByteArray hostName(const QString& path) {
   try {
-    return QFile::encodeName(os::toHostPath(path));
+    return os::encodeHostName(os::toHostPath(path));
   } catch (const lang::Error&) {
-    return QFile::encodeName(path);
+    return os::encodeHostName(path);
   }
 }
 

@@ -29,7 +29,7 @@ class QtPlayer : public forms::MediaPlayer {
   // Nothing is reported while the player is being taken down.
   ~QtPlayer() override { QObject::disconnect(&player_, nullptr, this, nullptr); }
 
-  void open(const QString& hostPath) override { player_.setSource(QUrl::fromLocalFile(hostPath)); }
+  void open(const QString& path) override { player_.setSource(QUrl::fromLocalFile(path)); }
   void close() override {
     player_.stop();
     player_.setSource(QUrl());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -25,7 +26,7 @@ void setCommandArguments(const QStringList& arguments) { storedArguments() = arg
 
 QStringList argumentsOf(int argc, char** argv) {
   QStringList out;
-  for (int i = 1; i < argc; ++i) out << QString::fromLocal8Bit(argv[i]);
+  for (int i = 1; i < argc; ++i) out << decodeHostName(argv[i]);
   return out;
 }
 

@@ -8,8 +8,8 @@ namespace os {
 // Keeps the process's arguments (without the program's name); main sets them once the
 // application object has taken its own options out.
 void setCommandArguments(const QStringList& arguments);
-// The arguments after the program's name as the process received them, before the
-// application object exists.
+// The arguments after the program's name as the process received them (a host path's bytes
+// kept, as hostname.h decodes them).
 QStringList argumentsOf(int argc, char** argv);
 
 // The arguments joined by one blank. An argument that is an absolute host path becomes its

@@ -3,12 +3,12 @@
 #include <sys/statvfs.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
+#include "platform/os/hostname.h"
 
 namespace os {
 
@@ -70,7 +70,7 @@ std::vector<Drive>& table() {
   if (!loaded) {
     loaded = true;
     const QByteArray spec = qgetenv("QUOR_DRIVES");
-    drives = spec.isEmpty() ? defaultTable() : tableFromEnvironment(QString::fromLocal8Bit(spec));
+    drives = spec.isEmpty() ? defaultTable() : tableFromEnvironment(decodeHostName(spec));
     if (drives.empty()) drives = defaultTable();
   }
   return drives;
@@ -88,7 +88,7 @@ const std::vector<Drive>& DriveTable::drives() { return table(); }
 void DriveTable::reload() {
   table().clear();
   const QByteArray spec = qgetenv("QUOR_DRIVES");
-  table() = spec.isEmpty() ? defaultTable() : tableFromEnvironment(QString::fromLocal8Bit(spec));
+  table() = spec.isEmpty() ? defaultTable() : tableFromEnvironment(decodeHostName(spec));
   if (table().empty()) table() = defaultTable();
 }
 
@@ -116,14 +116,14 @@ QChar DriveTable::addDrive(const QString& hostRoot) {
 
 bool driveReady(QChar letter) {
   const Drive* d = DriveTable::find(letter);
-  return d && QFileInfo(d->hostRoot).isDir();
+  return d && hostIsFolder(d->hostRoot);
 }
 
 int driveType(const QString& root) {
   if (root.size() < 2 || root[1] != u':') return driveNoRootDir;
   const Drive* d = DriveTable::find(root[0]);
   if (!d) return driveNoRootDir;
-  if (!QFileInfo(d->hostRoot).isDir()) {
+  if (!hostIsFolder(d->hostRoot)) {
     return isMediaMount(d->hostRoot + u'/') ? driveRemovable : driveNoRootDir;
   }
   const QString fs = mountFsType(d->hostRoot).toLower();
@@ -167,8 +167,7 @@ DriveObject driveObject(QChar letter) {
   const Drive* d = DriveTable::find(letter);
   if (!d) throw lang::Error(lang::errDeviceUnavailable);
   struct statvfs vfs;
-  if (!QFileInfo(d->hostRoot).isDir() ||
-      statvfs(QFile::encodeName(d->hostRoot).constData(), &vfs) != 0)
+  if (!hostIsFolder(d->hostRoot) || statvfs(encodeHostName(d->hostRoot).constData(), &vfs) != 0)
     throw lang::Error(lang::errDiskNotReady);
   DriveObject out;
   out.letter = d->letter;

@@ -2,13 +2,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
 
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -21,9 +21,9 @@ QDateTime fromStatx(const struct statx_timestamp& t) {
 
 QString existingHost(const QString& drivePath) {
   const QString host = toHostPath(drivePath);
-  if (!QFileInfo::exists(host)) {
-    throw lang::Error(QFileInfo(QFileInfo(host).path()).isDir() ? lang::errFileNotFound
-                                                                : lang::errPathNotFound);
+  if (!hostExists(host)) {
+    throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound
+                                                     : lang::errPathNotFound);
   }
   return host;
 }
@@ -33,7 +33,7 @@ QString existingHost(const QString& drivePath) {
 FileTimes fileTimes(const QString& drivePath) {
   const QString host = existingHost(drivePath);
   struct statx sx;
-  if (statx(AT_FDCWD, QFile::encodeName(host).constData(), 0,
+  if (statx(AT_FDCWD, encodeHostName(host).constData(), 0,
             STATX_BTIME | STATX_MTIME | STATX_ATIME | STATX_CTIME, &sx) != 0)
     throw lang::Error(lang::errPathFileAccess);
   FileTimes times;

@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <QCollator>
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -17,6 +15,7 @@
 #include <thread>
 
 #include "platform/lang/error.h"
+#include "platform/os/hostname.h"
 #include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
@@ -55,22 +54,31 @@ std::optional<int> readDosAttrib(const QByteArray& host) {
 
 int attributesOf(const QByteArray& local, const QString& name, const struct stat& st) {
   const bool isDir = S_ISDIR(st.st_mode);
+  // A file its owner may not write is read-only whatever a stored attribute says: the stored
+  // bits come from another system, the permission is what holds here.
+  const int readOnly = (st.st_mode & S_IWUSR) ? 0 : attrReadOnly;
   if (auto stored = readDosAttrib(local)) {
-    return (*stored & kStoredBits) | (isDir ? attrDirectory : 0);
+    return (*stored & kStoredBits) | readOnly | (isDir ? attrDirectory : 0);
   }
-  int attr = isDir ? attrDirectory : attrArchive;
+  int attr = (isDir ? attrDirectory : attrArchive) | readOnly;
   if (name.startsWith(u'.')) attr |= attrHidden;
-  if (!(st.st_mode & S_IWUSR)) attr |= attrReadOnly;
   return attr;
 }
 
+QString hostFileName(const QString& host) { return host.mid(host.lastIndexOf(u'/') + 1); }
+
+// The state of a host path, links followed; false when it does not exist.
+bool statHost(const QString& host, struct stat& st) {
+  return stat(encodeHostName(host).constData(), &st) == 0;
+}
+
 int attributesOf(const QString& host, const struct stat& st) {
-  return attributesOf(QFile::encodeName(host), QFileInfo(host).fileName(), st);
+  return attributesOf(encodeHostName(host), hostFileName(host), st);
 }
 
 // The state of a host folder, links followed; false when it is no folder.
 bool statFolder(const QString& hostFolder, struct stat& st) {
-  return stat(QFile::encodeName(hostFolder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+  return statHost(hostFolder, st) && S_ISDIR(st.st_mode);
 }
 
 EntryKind kindOf(mode_t mode) {
@@ -82,8 +90,7 @@ EntryKind kindOf(mode_t mode) {
 void throwMissing(const QString& host) {
   // A missing entry in an existing folder is "file not found"; a missing folder on the way
   // is "path not found".
-  throw lang::Error(QFileInfo(QFileInfo(host).path()).isDir() ? lang::errFileNotFound
-                                                              : lang::errPathNotFound);
+  throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound : lang::errPathNotFound);
 }
 
 QCollator makeListCollator() {
@@ -102,7 +109,7 @@ struct Looked {
 // (a name holding "\", a dangling link, an entry gone meanwhile).
 std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByteArray& raw,
                              unsigned char type, const QCollator& collator) {
-  const QString name = QFile::decodeName(raw);
+  const QString name = decodeHostName(raw);
   if (name.contains(u'\\')) return std::nullopt;
   // The listing tells links apart, so only they need a second look at their target.
   struct stat st;
@@ -129,7 +136,7 @@ bool listOrder(const Looked* a, const Looked* b) {
 // A large folder is looked at by a few threads at once: the time goes to the file system's
 // answers per entry, which do not depend on each other.
 std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
-  const QByteArray folder = QFile::encodeName(hostFolder);
+  const QByteArray folder = encodeHostName(hostFolder);
   DIR* dir = opendir(folder.constData());
   if (!dir) return {};
   const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
@@ -177,13 +184,13 @@ std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
 
 std::optional<EntryKind> hostEntryKind(const QString& hostPath) {
   struct stat st;
-  if (stat(QFile::encodeName(hostPath).constData(), &st) != 0) return std::nullopt;
+  if (!statHost(hostPath, st)) return std::nullopt;
   return kindOf(st.st_mode);
 }
 
 int hostAttributes(const QString& hostPath) {
   struct stat st;
-  if (stat(QFile::encodeName(hostPath).constData(), &st) != 0) return -1;
+  if (!statHost(hostPath, st)) return -1;
   return attributesOf(hostPath, st);
 }
 
@@ -198,51 +205,72 @@ void setAttr(const QString& drivePath, int attributes) {
   const QString host = toHostPath(drivePath);
   if (hostAttributes(host) < 0) throwMissing(host);
   const QByteArray text = "0x" + QByteArray::number(attributes & kStoredBits, 16);
-  const QByteArray local = QFile::encodeName(host);
+  const QByteArray local = encodeHostName(host);
   if (setxattr(local.constData(), kDosAttrib, text.constData(), text.size() + 1, 0) != 0)
     throw lang::Error(errno == EACCES || errno == EPERM ? lang::errPermissionDenied
                                                         : lang::errPathFileAccess);
-  forgetListing(QFileInfo(host).path());
+  forgetListing(hostParent(host));
+}
+
+namespace {
+
+// The state of a drive path's entry, links followed; nullopt when it does not exist or the
+// path cannot be translated.
+std::optional<struct stat> statDrivePath(const QString& drivePath) {
+  try {
+    struct stat st;
+    if (statHost(toHostPath(drivePath), st)) return st;
+  } catch (const lang::Error&) {
+  }
+  return std::nullopt;
+}
+
+// The state of an entry that must exist: throws 53 or 76 when it does not.
+struct stat statExisting(const QString& drivePath) {
+  const QString host = toHostPath(drivePath);
+  struct stat st;
+  if (!statHost(host, st)) throwMissing(host);
+  return st;
+}
+
+}  // namespace
+
+bool hostIsFolder(const QString& hostPath) {
+  struct stat st;
+  return statFolder(hostPath, st);
+}
+
+QString hostParent(const QString& host) {
+  const qsizetype cut = host.lastIndexOf(u'/');
+  return cut <= 0 ? QStringLiteral("/") : host.left(cut);
+}
+
+bool hostExists(const QString& hostPath) {
+  struct stat st;
+  return statHost(hostPath, st);
 }
 
 bool fileExists(const QString& drivePath) {
-  try {
-    const QString host = toHostPath(drivePath);
-    const QFileInfo info(host);
-    return info.exists() && !info.isDir();
-  } catch (const lang::Error&) {
-    return false;
-  }
+  const auto st = statDrivePath(drivePath);
+  return st && !S_ISDIR(st->st_mode);
 }
 
 bool folderExists(const QString& drivePath) {
-  try {
-    return QFileInfo(toHostPath(drivePath)).isDir();
-  } catch (const lang::Error&) {
-    return false;
-  }
+  const auto st = statDrivePath(drivePath);
+  return st && S_ISDIR(st->st_mode);
 }
 
-bool pathExists(const QString& drivePath) {
-  try {
-    return QFileInfo::exists(toHostPath(drivePath));
-  } catch (const lang::Error&) {
-    return false;
-  }
-}
+bool pathExists(const QString& drivePath) { return statDrivePath(drivePath).has_value(); }
 
 int64_t fileLength(const QString& drivePath) {
-  const QString host = toHostPath(drivePath);
-  const QFileInfo info(host);
-  if (!info.exists()) throwMissing(host);
-  return info.isDir() ? 0 : info.size();
+  const struct stat st = statExisting(drivePath);
+  return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
 }
 
 QDateTime fileDateTime(const QString& drivePath) {
-  const QString host = toHostPath(drivePath);
-  const QFileInfo info(host);
-  if (!info.exists()) throwMissing(host);
-  return info.lastModified();
+  const struct stat st = statExisting(drivePath);
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000 +
+                                        st.st_mtim.tv_nsec / 1000000);
 }
 
 std::shared_ptr<const std::vector<DirEntry>> hostListing(const QString& hostFolder) {
@@ -312,7 +340,7 @@ namespace {
 // followed) until it answers true.
 void visitSubfolders(const QString& host,
                      const std::function<bool(const QString& name, int attributes)>& seen) {
-  const QByteArray folder = QFile::encodeName(host);
+  const QByteArray folder = encodeHostName(host);
   DIR* dir = opendir(folder.constData());
   if (!dir) return;
   const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
@@ -322,7 +350,7 @@ void visitSubfolders(const QString& host,
     if (d->d_type != DT_DIR && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN) continue;
     const char* raw = d->d_name;
     if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) continue;
-    const QString name = QFile::decodeName(raw);
+    const QString name = decodeHostName(raw);
     if (name.contains(u'\\')) continue;
     struct stat st;
     if (fstatat(dirfd(dir), raw, &st, 0) != 0 || !S_ISDIR(st.st_mode)) continue;
@@ -404,11 +432,6 @@ void dropProbesAhead() {
   for (auto& p : probes.pending)
     if (p.valid()) p.wait();
   probes = ProbesAhead{};
-}
-
-QString hostParent(const QString& host) {
-  const qsizetype cut = host.lastIndexOf(u'/');
-  return cut <= 0 ? QStringLiteral("/") : host.left(cut);
 }
 
 std::optional<int> takeProbedAhead(const QString& host) {

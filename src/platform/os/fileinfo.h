@@ -22,14 +22,20 @@ enum Attribute : int {
 };
 
 // Attributes of a file or folder: from the extended attribute user.DOSATTRIB where present,
-// else hidden for a leading ".", read-only when the owner may not write, archive for a
-// regular file. Throws lang::Error 53 (no such file) or 76 (no such folder on the way).
+// else hidden for a leading "." and archive for a regular file; read-only also whenever the
+// owner may not write it. Throws lang::Error 53 (no such file) or 76 (no such folder on the way).
 int getAttr(const QString& drivePath);
 // Writes user.DOSATTRIB (the folder bit is kept as the file system says). Throws on failure.
 void setAttr(const QString& drivePath, int attributes);
 
 // Attributes read from a host path; -1 when it does not exist.
 int hostAttributes(const QString& hostPath);
+// A host path (its name bytes as hostname.h decodes them) names an existing entry / a folder,
+// links followed.
+bool hostExists(const QString& hostPath);
+bool hostIsFolder(const QString& hostPath);
+// The folder holding a host path ("/a/b" -> "/a", "/a" -> "/").
+QString hostParent(const QString& hostPath);
 
 bool fileExists(const QString& drivePath);    // a file (not a folder) of that path
 bool folderExists(const QString& drivePath);  // a folder of that path (a ready root counts)

@@ -4,14 +4,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
 
 #include "platform/os/fileinfo.h"
 #include "platform/os/fileops_p.h"
 #include "platform/os/files.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -22,7 +21,7 @@ FileError::FileError(int number, const QString& path)
 namespace detail {
 
 QString shownPath(const QByteArray& host) {
-  const QString local = QFile::decodeName(host);
+  const QString local = decodeHostName(host);
   return toDrivePath(local).value_or(local);
 }
 
@@ -189,7 +188,7 @@ void checkReplaceable(const At& to, const struct stat& there, const struct stat*
 bool isReadOnly(const At& file) {
   // Through the open folder, so the attributes of an entry of any depth can be read.
   const QByteArray viaFolder = "/proc/self/fd/" + QByteArray::number(file.folder) + '/' + file.name;
-  const int attributes = hostAttributes(QFile::decodeName(viaFolder));
+  const int attributes = hostAttributes(decodeHostName(viaFolder));
   if (attributes >= 0 && (attributes & attrReadOnly)) return true;
   return faccessat(file.folder, file.name.constData(), W_OK, AT_EACCESS) != 0 &&
          (errno == EACCES || errno == EPERM || errno == EROFS);
@@ -252,8 +251,8 @@ void copyLinkAt(const At& from, const At& to, bool overwrite) {
 bool sameFile(const QString& a, const QString& b) {
   try {
     struct stat sa, sb;
-    if (stat(QFile::encodeName(toHostPath(a)).constData(), &sa) != 0) return false;
-    if (stat(QFile::encodeName(toHostPath(b)).constData(), &sb) != 0) return false;
+    if (stat(encodeHostName(toHostPath(a)).constData(), &sa) != 0) return false;
+    if (stat(encodeHostName(toHostPath(b)).constData(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   } catch (const lang::Error&) {
     return false;
@@ -282,18 +281,18 @@ struct Parent {
 }  // namespace
 
 void copyFile(const QString& from, const QString& to) {
-  const Parent source(QFile::encodeName(toHostPath(from)));
+  const Parent source(encodeHostName(toHostPath(from)));
   if (source.at.folder < 0) detail::fail(lang::errFileNotFound, source.at.shown);
-  const Parent target(QFile::encodeName(toHostPath(to)));
+  const Parent target(encodeHostName(toHostPath(to)));
   if (target.at.folder < 0) detail::fail(lang::errPathNotFound, target.at.shown);
   detail::copyFileAt(source.at, target.at, true, true);
 }
 
 void deleteFile(const QString& drivePath) {
-  const QByteArray host = QFile::encodeName(toHostPath(drivePath));
+  const QByteArray host = encodeHostName(toHostPath(drivePath));
   struct stat st;
   if (lstat(host.constData(), &st) != 0)
-    detail::fail(errno == ENOENT && QFileInfo(QFileInfo(QFile::decodeName(host)).path()).isDir()
+    detail::fail(errno == ENOENT && hostIsFolder(hostParent(decodeHostName(host)))
                      ? lang::errFileNotFound
                      : lang::errPathNotFound,
                  host);
@@ -308,7 +307,7 @@ void deleteFile(const QString& drivePath) {
 }
 
 void makeFolder(const QString& drivePath) {
-  const QByteArray host = QFile::encodeName(toHostPath(drivePath));
+  const QByteArray host = encodeHostName(toHostPath(drivePath));
   if (::mkdir(host.constData(), 0777) == 0) return;
   detail::fail(errno == EEXIST ? lang::errPathFileAccess : detail::errorForErrno(errno), host);
 }

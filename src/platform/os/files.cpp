@@ -1,7 +1,5 @@
 #include "platform/os/files.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -12,7 +10,9 @@
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
 #include "platform/os/fileops_p.h"
+#include "platform/os/hostname.h"
 #include "platform/os/memadvice.h"
 #include "platform/os/paths.h"
 
@@ -25,16 +25,17 @@ namespace {
 // entry is told apart by whether its folder is there.
 int errorFor(int err, QFileDevice::FileError error, const QString& host) {
   if (err != 0 && err != ENOENT) return detail::errorForErrno(err);
-  const QFileInfo info(host);
-  if (error == QFileDevice::PermissionsError || (info.exists() && !info.isWritable()))
+  const QByteArray name = encodeHostName(host);
+  if (error == QFileDevice::PermissionsError ||
+      (hostExists(host) && ::access(name.constData(), W_OK) != 0))
     return lang::errPermissionDenied;
-  if (!QFileInfo(info.path()).isDir()) return lang::errPathNotFound;
+  if (!hostIsFolder(hostParent(host))) return lang::errPathNotFound;
   return lang::errPathFileAccess;
 }
 
 // Opens without waiting: a FIFO without a writer would block an ordinary open forever.
 int openForReading(const QString& host) {
-  const int fd = ::open(QFile::encodeName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(encodeHostName(host).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
     throw lang::Error(errorFor(err, QFileDevice::OpenError, host));
@@ -102,9 +103,8 @@ class WriteBack {
 
 QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
   const QString host = toHostPath(drivePath);
-  QFileInfo info(host);
-  if (!info.exists() || info.isDir()) {
-    throw lang::Error(QFileInfo(info.path()).isDir() ? lang::errFileNotFound
+  if (!hostExists(host) || hostIsFolder(host)) {
+    throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound
                                                      : lang::errPathNotFound);
   }
   const int fd = openForReading(host);
@@ -127,7 +127,7 @@ QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
 }
 
 void writeHostFileAtomic(const QString& host, const NextPiece& next) {
-  if (QFileInfo(host).isDir()) throw lang::Error(lang::errPathFileAccess);
+  if (hostIsFolder(host)) throw lang::Error(lang::errPathFileAccess);
   QSaveFile file(host);
   // errno is cleared before each step, so what it holds after a failure is that step's reason.
   errno = 0;

@@ -5,15 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
 
 #include "platform/os/drives.h"
+#include "platform/os/fileinfo.h"
 #include "platform/os/fileops_p.h"
 #include "platform/os/files.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 #include "platform/os/walker.h"
 
@@ -26,7 +26,7 @@ QByteArray join(const QByteArray& folder, const QByteArray& name) {
 }
 
 QByteArray existingFolder(const QString& drivePath) {
-  const QByteArray host = QFile::encodeName(toHostPath(drivePath));
+  const QByteArray host = encodeHostName(toHostPath(drivePath));
   struct stat st;
   if (stat(host.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     detail::fail(lang::errPathNotFound, host);
@@ -218,7 +218,7 @@ bool isDriveRoot(const QByteArray& host) {
   const QByteArray real = realPathOf(host);
   if (real == "/") return true;
   for (const Drive& d : DriveTable::drives())
-    if (realPathOf(QFile::encodeName(d.hostRoot)) == real) return true;
+    if (realPathOf(encodeHostName(d.hostRoot)) == real) return true;
   return false;
 }
 
@@ -226,8 +226,8 @@ bool isDriveRoot(const QByteArray& host) {
 
 bool isInsideFolder(const QString& inner, const QString& outer) {
   try {
-    return hostInside(realPathOf(QFile::encodeName(toHostPath(inner))),
-                      realPathOf(QFile::encodeName(toHostPath(outer))));
+    return hostInside(realPathOf(encodeHostName(toHostPath(inner))),
+                      realPathOf(encodeHostName(toHostPath(outer))));
   } catch (const lang::Error&) {
     return false;
   }
@@ -235,7 +235,7 @@ bool isInsideFolder(const QString& inner, const QString& outer) {
 
 WalkReport copyFolder(const QString& from, const QString& to, bool overwrite, const Yield& yield) {
   const QByteArray source = existingFolder(from);
-  const QByteArray target = QFile::encodeName(toHostPath(to));
+  const QByteArray target = encodeHostName(toHostPath(to));
   if (hostInside(realPathOf(target), realPathOf(source)))
     detail::fail(lang::errPathFileAccess, target);
   struct stat st;
@@ -258,7 +258,7 @@ QString unreadNote(int unreadableFolders) {
 bool isLink(const QString& drivePath) {
   try {
     struct stat st;
-    return lstat(QFile::encodeName(toHostPath(drivePath)).constData(), &st) == 0 &&
+    return lstat(encodeHostName(toHostPath(drivePath)).constData(), &st) == 0 &&
            S_ISLNK(st.st_mode);
   } catch (const lang::Error&) {
     return false;
@@ -266,7 +266,7 @@ bool isLink(const QString& drivePath) {
 }
 
 void deleteFolderForced(const QString& drivePath, const Yield& yield) {
-  const QByteArray host = QFile::encodeName(toHostPath(drivePath));
+  const QByteArray host = encodeHostName(toHostPath(drivePath));
   struct stat st;
   if (lstat(host.constData(), &st) != 0) detail::fail(lang::errPathNotFound, host);
   // A folder reached through a link: the link goes, the folder it names stays.

@@ -2,12 +2,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -23,10 +24,14 @@ bool startFileManager(const QString& drivePath) {
       return false;
     }
   }
-  if (!QFileInfo(host).isDir()) return false;
+  if (!hostIsFolder(host)) return false;
   const QString opener = QStandardPaths::findExecutable(desktopOpener());
-  if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(host));
-  return QProcess::startDetached(opener, {host});
+  const QUrl url = hostFileUrl(host);
+  if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+  // An argument goes out as UTF-8: a folder whose name is not goes as an address, which
+  // carries its bytes.
+  const bool plain = host.toUtf8() == encodeHostName(host);
+  return QProcess::startDetached(opener, {plain ? host : QString::fromLatin1(url.toEncoded())});
 }
 
 }  // namespace os

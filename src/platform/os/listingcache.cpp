@@ -1,9 +1,10 @@
 #include "platform/os/listingcache.h"
 
+#include "platform/os/hostname.h"
+
 #include <sys/vfs.h>
 #include <time.h>
 
-#include <QFile>
 #include <algorithm>
 #include <system_error>
 
@@ -28,7 +29,7 @@ bool sameTime(const timespec& a, const timespec& b) {
 // nanosecond. Others (network shares, FAT media, FUSE) are read every time.
 bool keepsFineFolderTimes(const QString& hostFolder) {
   struct statfs fs;
-  if (statfs(QFile::encodeName(hostFolder).constData(), &fs) != 0) return false;
+  if (statfs(encodeHostName(hostFolder).constData(), &fs) != 0) return false;
   switch (static_cast<unsigned long>(fs.f_type)) {
     case 0xEF53:      // ext2, ext3, ext4
     case 0x01021994:  // tmpfs
@@ -92,7 +93,7 @@ ListingCache::Listing ListingCache::held(const QString& hostFolder) {
   for (auto& [path, kept] : kept_) {
     if (path != hostFolder) continue;
     struct stat folder;
-    if (stat(QFile::encodeName(hostFolder).constData(), &folder) != 0) return nullptr;
+    if (stat(encodeHostName(hostFolder).constData(), &folder) != 0) return nullptr;
     return kept.stamp == Stamp::of(folder) ? kept.entries : nullptr;
   }
   return nullptr;

@@ -1,11 +1,13 @@
 #include "platform/os/paths.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/lang/error.h"
 #include "platform/os/drives.h"
 #include "platform/os/fileinfo.h"
+#include "platform/os/hostname.h"
 
 namespace os {
 
@@ -26,7 +28,8 @@ namespace {
 QString resolveName(const QString& hostFolder, const QString& name) {
   if (name == u"." || name == u"..") return name;
   const QString exact = hostFolder == u"/" ? u'/' + name : hostFolder + u'/' + name;
-  if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink()) return name;
+  struct stat st;
+  if (lstat(encodeHostName(exact).constData(), &st) == 0) return name;
   const auto listing = hostListing(hostFolder);
   for (const DirEntry& entry : *listing)
     if (entry.name.compare(name, Qt::CaseInsensitive) == 0) return entry.name;
@@ -40,12 +43,12 @@ QString toHostPath(const QString& drivePath) {
   if (!parsed) throw lang::Error(lang::errPathNotFound);
   const Drive* drive = DriveTable::find(parsed->letter);
   if (!drive) throw lang::Error(lang::errDeviceUnavailable);
-  if (!QFileInfo(drive->hostRoot).isDir()) throw lang::Error(lang::errDiskNotReady);
+  if (!hostIsFolder(drive->hostRoot)) throw lang::Error(lang::errDiskNotReady);
   QString host = drive->hostRoot;
   for (const QString& name : parsed->names) {
     const QString resolved = resolveName(host, name);
     if (resolved == u"..") {
-      if (host != drive->hostRoot) host = QFileInfo(host).path();
+      if (host != drive->hostRoot) host = hostParent(host);
       continue;
     }
     if (resolved == u".") continue;

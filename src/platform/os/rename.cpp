@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <stdio.h>
 
-#include <QFile>
 #include <QHash>
 #include <cerrno>
 
 #include "platform/lang/error.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -20,10 +20,10 @@ namespace {
 using FoldedNames = QHash<QString, QStringList>;
 FoldedNames folderNames(const QString& hostFolder) {
   FoldedNames names;
-  DIR* dir = opendir(QFile::encodeName(hostFolder).constData());
+  DIR* dir = opendir(encodeHostName(hostFolder).constData());
   if (!dir) return names;
   while (dirent* e = readdir(dir)) {
-    const QString name = QFile::decodeName(e->d_name);
+    const QString name = decodeHostName(e->d_name);
     names[name.toCaseFolded()] << name;
   }
   closedir(dir);
@@ -61,11 +61,13 @@ int renameOne(const QString& hostFolder, FoldedNames& names, const QString& from
   const QString oldFolded = from.toCaseFolded(), newFolded = to.toCaseFolded();
   const QString old = diskName(names, from);
   if (old.isEmpty()) return lang::errFileNotFound;
+  // The file has that name already: nothing to do.
+  if (old == to) return 0;
   // Taken: any other spelling of the new name (the file's own name in another case is free).
   for (const QString& spelling : names.value(newFolded))
     if (spelling != old) return lang::errFileExists;
-  const QByteArray a = QFile::encodeName(hostFolder + u'/' + old);
-  const QByteArray b = QFile::encodeName(hostFolder + u'/' + to);
+  const QByteArray a = encodeHostName(hostFolder + u'/' + old);
+  const QByteArray b = encodeHostName(hostFolder + u'/' + to);
   // The kernel refuses to replace, so a file made in the meantime is not lost either.
   if (renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0)
     return errorOf(errno);
@@ -101,9 +103,8 @@ void Name(const QString& from, const QString& to) {
       err = lang::errFileNotFound;
     else if (target.contains(name.toCaseFolded()))
       err = lang::errFileExists;
-    else if (renameat2(AT_FDCWD, QFile::encodeName(fromFolder + u'/' + old).constData(), AT_FDCWD,
-                       QFile::encodeName(toFolder + u'/' + name).constData(),
-                       RENAME_NOREPLACE) != 0)
+    else if (renameat2(AT_FDCWD, encodeHostName(fromFolder + u'/' + old).constData(), AT_FDCWD,
+                       encodeHostName(toFolder + u'/' + name).constData(), RENAME_NOREPLACE) != 0)
       err = errorOf(errno);
   }
   if (err) throw lang::Error(err);

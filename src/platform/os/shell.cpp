@@ -1,11 +1,12 @@
 #include "platform/os/shell.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QUrl>
 
 #include "platform/lang/error.h"
+#include "platform/os/fileinfo.h"
 #include "platform/os/files.h"
+#include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -32,7 +33,7 @@ int ShellExecute(const QString& /*verb*/, const QString& path, const QString& /*
     } catch (const lang::Error&) {
       return kFileNotFound;
     }
-    if (!QFileInfo::exists(host)) return kFileNotFound;
+    if (!hostExists(host)) return kFileNotFound;
     if (host.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) {
       try {
         const QString target = internetShortcutUrl(readWholeFile(path));
@@ -42,7 +43,7 @@ int ShellExecute(const QString& /*verb*/, const QString& path, const QString& /*
         return kFileNotFound;
       }
     } else {
-      url = QUrl::fromLocalFile(host);
+      url = hostFileUrl(host);
     }
   } else {
     url = QUrl::fromUserInput(path);

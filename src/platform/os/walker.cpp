@@ -8,11 +8,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/os/drives.h"
+#include "platform/os/hostname.h"
 
 namespace os::walker {
 
@@ -221,7 +221,7 @@ bool isVirtualFileSystem(int fd) {
 Bounds::Bounds(const Node& start) : device_(start.device), mount_(start.mount) {
   for (const Drive& d : DriveTable::drives()) {
     struct stat st;
-    if (stat(QFile::encodeName(d.hostRoot).constData(), &st) == 0)
+    if (stat(encodeHostName(d.hostRoot).constData(), &st) == 0)
       driveRoots_.insert({st.st_dev, st.st_ino});
   }
 }

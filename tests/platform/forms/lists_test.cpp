@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFile>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -223,4 +225,31 @@ TEST(ListBox, UserClickSelectsOnce) {
   // Selecting from code scrolls the item into view.
   list.setListIndex(99);
   EXPECT_GT(area->verticalScrollBar()->value(), 0);
+}
+
+// Every regular file carries the archive bit, so the read-only switch must keep a file out on
+// its own: one whose owner may not write it, or whose stored attribute says so.
+TEST(FileListBox, ReadOnlySwitchOffLeavesOutEveryReadOnlyFile) {
+  TempDrives drives;
+  for (const char* name : {"plain.txt", "locked.txt", "stored.txt", ".hidden-ro.txt"})
+    drives.write(u'c', name);
+  chmod(QFile::encodeName(drives.host(u'c', "locked.txt")).constData(), 0444);
+  chmod(QFile::encodeName(drives.host(u'c', ".hidden-ro.txt")).constData(), 0444);
+  os::setAttr("c:\\stored.txt", os::attrReadOnly | os::attrArchive);
+  forms::Form f;
+  forms::FileListBox files;
+  files.create(f, 0, 0, 1000, 1000);
+  files.setPath("c:\\");
+  files.setHidden(true);
+  auto listed = [&] {
+    QStringList out;
+    for (int i = 0; i < files.ListCount(); ++i) out << files.List(i);
+    return out;
+  };
+  EXPECT_EQ(listed(), QStringList({".hidden-ro.txt", "locked.txt", "plain.txt", "stored.txt"}));
+  files.setReadOnly(false);
+  EXPECT_EQ(listed(), QStringList({"plain.txt"}));
+  files.setArchive(false);
+  files.setReadOnly(true);
+  EXPECT_EQ(listed(), QStringList({".hidden-ro.txt", "locked.txt", "stored.txt"}));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/mmcontrol.h"
+#include "platform/os/hostname.h"
 #include "support/temp_drives.h"
 #include "support/wav_writer.h"
 
@@ -57,4 +58,27 @@ TEST_F(MediaTest, NeitherAStopNorABrokenFileCompletes) {
   QTest::qWait(1000);
   EXPECT_TRUE(done_.empty());
   EXPECT_NE(mmc_.Mode(), forms::mciModePlay);
+}
+
+// The player gets the file by its own name bytes: beside it lies a broken twin whose valid name
+// a lossy decoding of the first one would give.
+TEST_F(MediaTest, AFileWhoseNameIsNotUtf8PlaysItself) {
+  const QByteArray folder = QFile::encodeName(drives_.host(u'c'));
+  const QByteArray raw = "tone\xFF.wav";
+  {
+    FILE* out = fopen((folder + '/' + raw).constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    const QByteArray bytes = wavBytes(300);
+    ASSERT_EQ(fwrite(bytes.constData(), 1, bytes.size(), out), size_t(bytes.size()));
+    fclose(out);
+  }
+  drives_.write(u'c', u"tone\uFFFD.wav"_qs, "RIFF but nothing playable");
+  mmc_.create(form_, 0, 0, 3000, 300, false);
+  mmc_.Done = [this](int code) { done_.push_back(code); };
+  mmc_.Notify = true;
+  mmc_.setFileName("c:\\" + os::decodeHostName(raw));
+  mmc_.setCommand("open");
+  mmc_.setCommand("play");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !done_.empty(); }, 10000));
+  EXPECT_EQ(done_, std::vector<int>({forms::mciSuccessful}));
 }

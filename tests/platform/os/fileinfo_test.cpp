@@ -306,3 +306,15 @@ TEST(Listing, SubfolderProbesMadeAheadAnswerTheFirstScopeWhileTheFoldersAreUncha
               std::vector<bool>({true, false, true}));
   }
 }
+
+// A stored attribute comes from another system; what the owner may do here still counts.
+TEST(Attributes, OwnerWithoutWriteIsReadOnlyWithAStoredAttributeToo) {
+  TempDrives drives;
+  drives.write(u'c', "stored.txt", "1");
+  os::setAttr("c:\\stored.txt", os::attrArchive);
+  EXPECT_EQ(os::getAttr("c:\\stored.txt"), os::attrArchive);
+  chmod(QFile::encodeName(drives.host(u'c', "stored.txt")).constData(), 0444);
+  EXPECT_EQ(os::getAttr("c:\\stored.txt"), os::attrArchive | os::attrReadOnly);
+  EXPECT_EQ(os::listHostFolder(drives.host(u'c')).at(0).attributes,
+            os::attrArchive | os::attrReadOnly);
+}
