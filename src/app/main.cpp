@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
   quor::AppContext context;
   fontsWarmed.join();
   context.start();
-  const int code = app.exec();
+  // An exit confirmed while the start yielded has asked a loop that was not running yet to
+  // stop: the loop is then not entered at all.
+  const int code = forms::Ending() ? 0 : app.exec();
   // Readings still under way on helper threads end while the libraries they use are alive.
   os::forgetListings();
   return code;

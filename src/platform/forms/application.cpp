@@ -7,7 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,14 +76,37 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void setEndHook(EndHook hook) { endHook() = std::move(hook); }
 
+namespace {
+
+std::atomic<bool> ending{false};
+
+// What runs after End is only the unwinding of the handler below it and the libraries'
+// teardown; neither may keep the process alive.
+constexpr auto kEndDeadline = std::chrono::seconds(3);
+
+void armEndDeadline() {
+  std::thread([] {
+    std::this_thread::sleep_for(kEndDeadline);
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }).detach();
+}
+
+}  // namespace
+
+bool Ending() { return ending; }
+
 void End() {
   if (endHook()) {
     endHook()();
     return;
   }
-  // Windows disappear at once; the loops (nested ones included) stop.
-  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  if (ending.exchange(true)) return;
+  armEndDeadline();
+  // The loops are told first, so a loop that a hidden window's handler would enter returns
+  // at once; then the windows disappear.
   QCoreApplication::exit(0);
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
 }
 
 namespace {

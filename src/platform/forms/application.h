@@ -24,11 +24,16 @@ class Application : public QApplication {
 // description. Boxes for errors raised while one is open are not stacked on it.
 void reportUnexpectedError(std::exception_ptr error);
 
-// Ends the process: every window closes with it and no form's closing handler runs. The
-// event loop returns as soon as the running handler does. Tests install a hook in its place.
+// Ends the process: every window closes with it and no form's closing handler runs. Every
+// event loop, nested ones included, stops as soon as the running handler returns, and one
+// entered later returns at once. Whatever still runs then (a handler that goes on yielding,
+// the web engine's own ending while it starts a helper process) has a short deadline, after
+// which the process ends regardless. Tests install a hook in its place.
 void End();
 using EndHook = std::function<void()>;
 void setEndHook(EndHook hook);
+// True once End has run: a program that ended during its start does not enter its loop.
+bool Ending();
 
 // Holds the repaints that a DoEvents would run to about one per frame (16 ms); a held
 // repaint is delivered at the next frame. Installed once, by the first form.
