@@ -88,7 +88,13 @@ void Form1::OpenF() {
   shared.KeepSettingsFile = !readOrKeep(QStringLiteral("設定ファイル"), settingsPath,
                                         [&] { lines = readSettingsLines(settingsPath); });
   if (shared.KeepSettingsFile) lines = QStringList();
-  if (!lines) return;
+  const QString filterPath = filterFilePath(os::AppPath());
+  if (!lines) {
+    // Without settings the filters are not read either: a filter file left from before is
+    // kept at exit rather than replaced by a table that never saw it.
+    shared.KeepFilterFile = os::fileExists(filterPath);
+    return;
+  }
   lang::skipOnFailure([&] { Combo1.setListIndex(0); });
   List1.Clear();
   for (const QString& line : *lines) List1.AddItem(line);
@@ -103,7 +109,6 @@ void Form1::OpenF() {
   lang::skipOnFailure([&] {
     MP.setBackColor(forms::RGB(shared.BackcolorR, shared.BackcolorG, shared.BackcolorB));
   });
-  const QString filterPath = filterFilePath(os::AppPath());
   shared.KeepFilterFile = !readOrKeep(QStringLiteral("フィルターファイル"), filterPath,
                                       [&] { readFilterFile(filterPath, shared.FilterTable); });
   lang::skipOnFailure([&] { rebuildUserFilterItems(); });

@@ -76,6 +76,15 @@ TEST_F(UnreadFilesTest, AnUnreadableFilterFileIsReportedAndLeftWhileTheSettingsA
   EXPECT_TRUE(programFile("imvsys.ini").contains("DirPath 1=c:\\\r\n"));
 }
 
+TEST_F(UnreadFilesTest, AFilterFileLeftWithoutSettingsIsKeptAtExit) {
+  QFile::remove(hostFile("imvsys.ini"));
+  window();
+  EXPECT_TRUE(script_.messages().isEmpty());
+  exitConfirmed();
+  EXPECT_EQ(programFile("Viv011.vaf"), kFilters);
+  EXPECT_FALSE(programFile("imvsys.ini").isEmpty());
+}
+
 // Run as an ordinary user: both files may be written but not read, as `chmod 200` leaves
 // them.
 class UnreadFilesUnprivileged : public UnreadFilesTest {};
