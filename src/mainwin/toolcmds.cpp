@@ -40,9 +40,11 @@ void Form1::minwebs_Click() { MiniWebGo_Click(); }
 
 namespace {
 
+// The message names what could not be started and why.
 void startFileManagerOn(const QString& folder) {
-  if (!os::startFileManager(folder))
-    forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした"));
+  QString whyNot;
+  if (!os::startFileManager(folder, &whyNot))
+    forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした\r\n") + whyNot);
 }
 
 // Opens a file of the program folder with the desktop's default action; the answer is not

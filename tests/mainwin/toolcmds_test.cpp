@@ -33,10 +33,21 @@ TEST_F(ToolCommandsTest, FileManagerGetsHomeOrTheCurrentFolder) {
   window().ExpNow_Click();
   window().Expl_Click();
   EXPECT_EQ(opener.waitFor(2), QStringList({drives_.host(u'c', "My Photos"), QDir::homePath()}));
-  // A folder that went away: the user is told.
+  // A folder that went away: the user is told which.
   QDir(drives_.host(u'c', "My Photos")).removeRecursively();
   window().ExpNow_Click();
-  EXPECT_EQ(script_.messages(), QStringList({"ファイルマネージャーを起動できませんでした"}));
+  EXPECT_EQ(script_.messages(), QStringList({"ファイルマネージャーを起動できませんでした\r\n"
+                                             "フォルダ c:\\My Photos がありません"}));
+}
+
+TEST_F(ToolCommandsTest, AMissingDesktopOpenerIsNamed) {
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", drives_.root().toLocal8Bit());  // a folder without xdg-open
+  window().Expl_Click();
+  qputenv("PATH", savedPath);
+  EXPECT_EQ(script_.messages(),
+            QStringList({"ファイルマネージャーを起動できませんでした\r\n"
+                         "xdg-open が見つかりません（Debian のパッケージ xdg-utils）"}));
 }
 
 TEST_F(ToolCommandsTest, InfoLabelTooltipFollowsItsText) {

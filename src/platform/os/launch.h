@@ -9,7 +9,8 @@ namespace os {
 QString desktopOpener();
 
 // Opens a folder (a drive path) in the desktop's file manager; with an empty path, the
-// user's home folder. False when the folder cannot be reached or nothing could be started.
-bool startFileManager(const QString& drivePath = QString());
+// user's home folder. False when the folder cannot be reached or nothing could be started;
+// then `whyNot`, when given, receives a line for the user saying what could not be started.
+bool startFileManager(const QString& drivePath = QString(), QString* whyNot = nullptr);
 
 }  // namespace os
