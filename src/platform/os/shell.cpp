@@ -1,11 +1,12 @@
 #include "platform/os/shell.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <optional>
 
 #include "platform/lang/error.h"
-#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
 namespace os {
@@ -22,28 +23,34 @@ QString internetShortcutUrl(const QByteArray& contents) {
   return QString();
 }
 
+namespace {
+
+// The address to open for a file: its own, or the URL= of an Internet shortcut.
+std::optional<QUrl> urlOfFile(const QString& host) {
+  const QFileInfo info(host);
+  if (!info.exists()) return std::nullopt;
+  if (!host.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) return QUrl::fromLocalFile(host);
+  QFile file(host);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QUrl(internetShortcutUrl(file.readAll()));
+}
+
+}  // namespace
+
 int ShellExecute(const QString& /*verb*/, const QString& path, const QString& /*parameters*/,
                  const QString& /*directory*/, int /*show*/) {
   QUrl url;
-  if (parseDrivePath(path)) {
-    QString host;
+  if (parseDrivePath(path) || path.startsWith(u'/')) {
+    QString host = path;
     try {
-      host = toHostPath(path);
+      if (parseDrivePath(path)) host = toHostPath(path);
     } catch (const lang::Error&) {
       return kFileNotFound;
     }
-    if (!QFileInfo::exists(host)) return kFileNotFound;
-    if (host.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) {
-      try {
-        const QString target = internetShortcutUrl(readWholeFile(path));
-        if (target.isEmpty()) return kNoAssociation;
-        url = QUrl(target);
-      } catch (const lang::Error&) {
-        return kFileNotFound;
-      }
-    } else {
-      url = QUrl::fromLocalFile(host);
-    }
+    const auto found = urlOfFile(host);
+    if (!found) return kFileNotFound;
+    if (found->isEmpty()) return kNoAssociation;
+    url = *found;
   } else {
     url = QUrl::fromUserInput(path);
   }
