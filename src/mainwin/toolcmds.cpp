@@ -39,11 +39,15 @@ void Form1::minwebs_Click() { MiniWebGo_Click(); }
 
 namespace {
 
-// The message names what could not be started and why.
+// The message names what could not be started and why, also when the desktop's opener
+// started but found no file manager.
+void tellFileManagerFailed(const QString& whyNot) {
+  forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした\r\n") + whyNot);
+}
+
 void startFileManagerOn(const QString& folder) {
   QString whyNot;
-  if (!os::startFileManager(folder, &whyNot))
-    forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした\r\n") + whyNot);
+  if (!os::startFileManager(folder, &whyNot, tellFileManagerFailed)) tellFileManagerFailed(whyNot);
 }
 
 // Opens one of the program's shipped files with the desktop's default action; the answer

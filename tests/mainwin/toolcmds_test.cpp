@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "core/navigation.h"
 #include "dialogs/hideform.h"
 #include "mainwin/mainwin_fixture.h"
@@ -38,6 +40,25 @@ TEST_F(ToolCommandsTest, FileManagerGetsHomeOrTheCurrentFolder) {
   window().ExpNow_Click();
   EXPECT_EQ(script_.messages(), QStringList({"ファイルマネージャーを起動できませんでした\r\n"
                                              "フォルダ c:\\My Photos がありません"}));
+}
+
+TEST_F(ToolCommandsTest, AnOpenerThatFindsNoFileManagerIsNamed) {
+  // xdg-open answers 3 when no program opens the folder.
+  const QString bin = drives_.root() + "/failing";
+  QDir().mkpath(bin);
+  QFile opener(bin + "/xdg-open");
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\nexit 3\n");
+  opener.close();
+  opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit() + ":" + savedPath);
+  window().Expl_Click();
+  qputenv("PATH", savedPath);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !script_.messages().isEmpty(); }, 10000));
+  EXPECT_EQ(script_.messages(),
+            QStringList({"ファイルマネージャーを起動できませんでした\r\n" + bin + "/xdg-open " +
+                         QDir::homePath() + " は開くプログラムを見つけられませんでした"}));
 }
 
 TEST_F(ToolCommandsTest, AMissingDesktopOpenerIsNamed) {

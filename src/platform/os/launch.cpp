@@ -1,5 +1,6 @@
 #include "platform/os/launch.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,33 @@ bool failed(QString* whyNot, const QString& line) {
   return false;
 }
 
+// xdg-open's answer 3 means it found no program for the folder.
+QString openerFailure(const QString& opener, const QString& host, int code) {
+  if (code == 3)
+    return QStringLiteral("%1 %2 は開くプログラムを見つけられませんでした").arg(opener, host);
+  return QStringLiteral("%1 %2 が失敗しました（終了コード %3）").arg(opener, host).arg(code);
+}
+
+// Runs the opener without waiting for it; its output goes where the program's goes. The
+// process object lives until the opener ends, which may be when the file manager ends.
+bool startWatched(const QString& opener, const QString& host, const LateFailure& lateFailure) {
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject::connect(process, &QProcess::finished, process,
+                   [=](int code, QProcess::ExitStatus status) {
+                     if (status == QProcess::NormalExit && code != 0)
+                       lateFailure(openerFailure(opener, host, code));
+                     process->deleteLater();
+                   });
+  process->start(opener, {host});
+  if (process->waitForStarted()) return true;
+  delete process;
+  return false;
+}
+
 }  // namespace
 
-bool startFileManager(const QString& drivePath, QString* whyNot) {
+bool startFileManager(const QString& drivePath, QString* whyNot, const LateFailure& lateFailure) {
   QString host = QDir::homePath();
   if (!drivePath.isEmpty()) {
     try {
@@ -43,7 +68,9 @@ bool startFileManager(const QString& drivePath, QString* whyNot) {
     return failed(whyNot, QStringLiteral("%1 が見つかりません（Debian のパッケージ xdg-utils）")
                               .arg(desktopOpener()));
   }
-  if (QProcess::startDetached(opener, {host})) return true;
+  if (lateFailure ? startWatched(opener, host, lateFailure)
+                  : QProcess::startDetached(opener, {host}))
+    return true;
   return failed(whyNot, QStringLiteral("%1 %2 を起動できませんでした").arg(opener, host));
 }
 
