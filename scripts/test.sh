@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 QUOR_WERROR=ON scripts/setup.sh
 cd "${QUOR_BUILD_DIR:-build}"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"${QUOR_JOBS:-$(nproc)}" "$@"

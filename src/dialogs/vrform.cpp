@@ -5,7 +5,6 @@
 #include "platform/gdi/loader.h"
 #include "platform/lang/error.h"
 #include "platform/os/appfolder.h"
-#include "platform/os/paths.h"
 
 namespace quor {
 
@@ -25,7 +24,7 @@ VrForm::VrForm() {
   Image1.setStretch(true);
   // The program's own 32 x 32 icon, part of the window's design.
   Image1.setPicture(gdi::Picture::fromImage(
-      QImage(os::programFolderHost() + QStringLiteral("/images/quor.png")), gdi::picIcon));
+      QImage(os::assetPath(QStringLiteral("images/quor.png"))), gdi::picIcon));
   Surface.Click = [this] { Form_Click(); };
   Image1.Click = [this] { Image1_Click(); };
 }
@@ -33,8 +32,7 @@ VrForm::VrForm() {
 void VrForm::Form_Load() {
   // Without a readable picture the box still opens, plain, and closes by a click.
   lang::skipOnFailure([&] {
-    Surface.setPicture(
-        gdi::LoadPicture(os::joinPath(os::AppPath(), QStringLiteral("pd1\\ti.tex"))));
+    Surface.setPicture(gdi::loadHostPicture(os::assetPath(QStringLiteral("pd1/ti.tex"))));
   });
 }
 

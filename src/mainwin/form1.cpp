@@ -86,7 +86,7 @@ void Form1::wireEvents() {
 namespace quor {
 
 void Form1::loadImages() {
-  const QString images = os::programFolderHost() + QStringLiteral("/images/");
+  const QString images = os::assetPath(QStringLiteral("images/"));
   for (int i = 1; i <= 7; ++i) ImageList2.add(QIcon(images + QStringLiteral("tree%1.png").arg(i)));
   const QIcon icon(images + QStringLiteral("quor.png"));
   setIcon(icon);

@@ -12,8 +12,8 @@ OPForm::OPForm() {
   setCaption(QStringLiteral(" "));
 }
 
-void OPForm::loadPicture(const QString& drivePath) {
-  lang::skipOnFailure([&] { setPicture(gdi::LoadPicture(drivePath)); });
+void OPForm::loadPicture(const QString& hostPath) {
+  lang::skipOnFailure([&] { setPicture(gdi::loadHostPicture(hostPath)); });
 }
 
 }  // namespace quor

@@ -7,8 +7,9 @@ namespace quor {
 class OPForm : public forms::PictureForm {
  public:
   OPForm();
-  // The picture of a file; a missing or unreadable file leaves the window without one.
-  void loadPicture(const QString& drivePath);
+  // The picture of a file (a host path); a missing or unreadable file leaves the window
+  // without one.
+  void loadPicture(const QString& hostPath);
 };
 
 }  // namespace quor

@@ -38,7 +38,7 @@ void Form1::progressLine(const QString& text) {
 void Form1::showSplash() {
   opForm = std::make_unique<OPForm>();
   opForm->Load();
-  opForm->loadPicture(os::joinPath(os::AppPath(), QStringLiteral("pd1\\ti.tex")));
+  opForm->loadPicture(os::assetPath(QStringLiteral("pd1/ti.tex")));
   const int64_t left = wholeTwips(forms::Screen::Width()) / 2 - wholeTwips(opForm->Width()) / 2;
   const int64_t top = wholeTwips(forms::Screen::Height()) / 2 - wholeTwips(opForm->Height()) / 2;
   opForm->setLeft(static_cast<double>(left));
@@ -78,8 +78,10 @@ void Form1::Form_Load() {
   if (!shared.TaskStart) showSplash();
   shared.SpiFolder =
       os::GetSetting(QStringLiteral("Quor"), QStringLiteral("SusiePlugin"), QStringLiteral("Path"));
-  if (shared.SpiFolder.isEmpty())
+  if (shared.SpiFolder.isEmpty()) {
+    os::provideShippedPlugins();
     shared.SpiFolder = os::joinPath(os::AppPath(), QStringLiteral("susie"));
+  }
   Combo2.setLeft(0);
   Bar.setHeight(100);
   Bar.setLeft(0);

@@ -5,7 +5,6 @@
 #include "mainwin/form1.h"
 #include "platform/os/appfolder.h"
 #include "platform/os/launch.h"
-#include "platform/os/paths.h"
 #include "platform/os/shell.h"
 #include "viewers/minweb.h"
 
@@ -40,15 +39,21 @@ void Form1::minwebs_Click() { MiniWebGo_Click(); }
 
 namespace {
 
-void startFileManagerOn(const QString& folder) {
-  if (!os::startFileManager(folder))
-    forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした"));
+// The message names what could not be started and why, also when the desktop's opener
+// started but found no file manager.
+void tellFileManagerFailed(const QString& whyNot) {
+  forms::MsgBox(QStringLiteral("ファイルマネージャーを起動できませんでした\r\n") + whyNot);
 }
 
-// Opens a file of the program folder with the desktop's default action; the answer is not
-// looked at (a missing file shows nothing).
+void startFileManagerOn(const QString& folder) {
+  QString whyNot;
+  if (!os::startFileManager(folder, &whyNot, tellFileManagerFailed)) tellFileManagerFailed(whyNot);
+}
+
+// Opens one of the program's shipped files with the desktop's default action; the answer
+// is not looked at (a missing file shows nothing).
 void openProgramFile(const QString& name) {
-  os::ShellExecute(QString(), os::joinPath(os::AppPath(), name), QString(), QStringLiteral("c:\\"),
+  os::ShellExecute(QString(), os::assetPath(name), QString(), QStringLiteral("c:\\"),
                    os::swShowNormal);
 }
 
@@ -60,7 +65,7 @@ void Form1::ExpNow_Click() { startFileManagerOn(Dir1.Path()); }
 
 void Form1::HLP_Click() { openProgramFile(QStringLiteral("Tesmirade.url")); }
 
-// The help ships as HTML in the program folder: the desktop has a viewer for it.
+// The help ships as HTML with the program: the desktop has a viewer for it.
 void Form1::HLPImv_Click() { openProgramFile(QStringLiteral("kelvdoc.html")); }
 
 void Form1::Info_Change() { Info.setToolTipText(Info.Caption()); }

@@ -1,34 +1,32 @@
-# The plug-in kit's tests: test plug-ins built from tests/plugins as "*.spi" modules, the
-# executables that load them (they export the local-memory functions, as the program does),
-# and the conversion under the sanitizers.
+# The plug-in kit's tests: test plug-ins built as "*.spi" modules (the misbehaving ones from
+# tests/plugins, the PNG ones from the shipped plug-in's source), the executables that load
+# them (they export the local-memory functions, as the program does), and the conversion
+# under the sanitizers.
 find_package(PNG REQUIRED)
 
 set(QUOR_TEST_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/plugins)
 set(_plugin_src ${PROJECT_SOURCE_DIR}/tests/plugins)
+set(_png_src ${PROJECT_SOURCE_DIR}/plugins/ifpng.c)
 
 # quor_test_plugin(name source [definition ...]): builds <name>.spi into QUOR_TEST_PLUGIN_DIR.
 function(quor_test_plugin name source)
-  add_library(${name} MODULE ${_plugin_src}/${source})
-  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".spi" C_STANDARD 11
-    C_VISIBILITY_PRESET hidden LIBRARY_OUTPUT_DIRECTORY ${QUOR_TEST_PLUGIN_DIR})
-  # The plug-in authors' header only, as a plug-in built elsewhere would have it.
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/kit)
-  target_compile_definitions(${name} PRIVATE ${ARGN})
+  quor_plugin(${name} ${source} ${ARGN})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUOR_TEST_PLUGIN_DIR})
   add_dependencies(quor_test_plugins ${name})
 endfunction()
 
 add_custom_target(quor_test_plugins)
-quor_test_plugin(IFpng_test png_plugin.c)
-quor_test_plugin(IFpng_topdown png_plugin.c PNG_TOP_DOWN=1)
-quor_test_plugin(pngIF_test png_plugin.c)  # "IF" not at the start: not a plug-in name
+quor_test_plugin(IFpng_test ${_png_src})
+quor_test_plugin(IFpng_topdown ${_png_src} PNG_TOP_DOWN=1)
+quor_test_plugin(pngIF_test ${_png_src})  # "IF" not at the start: not a plug-in name
 foreach(_png IFpng_test IFpng_topdown pngIF_test)
   target_link_libraries(${_png} PRIVATE PNG::PNG)
 endforeach()
-quor_test_plugin(IFfail misbehaving.c MISBEHAVE_FAIL)
-quor_test_plugin(IFbadhdr misbehaving.c MISBEHAVE_BAD_HEADER)
-quor_test_plugin(IFnomem misbehaving.c MISBEHAVE_NO_MEMORY)
-quor_test_plugin(IFnoentry misbehaving.c MISBEHAVE_NO_ENTRY)
-quor_test_plugin(IFnopattern misbehaving.c MISBEHAVE_NO_PATTERN)
+quor_test_plugin(IFfail ${_plugin_src}/misbehaving.c MISBEHAVE_FAIL)
+quor_test_plugin(IFbadhdr ${_plugin_src}/misbehaving.c MISBEHAVE_BAD_HEADER)
+quor_test_plugin(IFnomem ${_plugin_src}/misbehaving.c MISBEHAVE_NO_MEMORY)
+quor_test_plugin(IFnoentry ${_plugin_src}/misbehaving.c MISBEHAVE_NO_ENTRY)
+quor_test_plugin(IFnopattern ${_plugin_src}/misbehaving.c MISBEHAVE_NO_PATTERN)
 
 foreach(_t test_kit test_core test_mainwin)
   if(TARGET ${_t})
@@ -37,6 +35,12 @@ foreach(_t test_kit test_core test_mainwin)
     add_dependencies(${_t} quor_test_plugins)
   endif()
 endforeach()
+
+# The shipped PNG plug-in, as the build lays it out in the program folder.
+if(TARGET test_core)
+  target_compile_definitions(test_core PRIVATE QUOR_SHIPPED_PNG="$<TARGET_FILE:IFpng>")
+  add_dependencies(test_core IFpng)
+endif()
 
 # The benchmark decodes through the PNG plug-in. Its target is made after this folder, so
 # it is given the same settings once the whole project is read.

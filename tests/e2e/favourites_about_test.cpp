@@ -22,7 +22,10 @@ class FavouritesAndAbout : public ::testing::Test {
     writeFile(root + "/c/b/two.txt", "2");
     writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
     writeFile(root + "/home/imvsys.ini", "LastPath=c:\\a\r\nLastFilter=14\r\n");
+    // The program's own files are the test's copy, so the About box can lose its picture.
+    qputenv("QUOR_ASSETS_DIR", (root + "/home").toLocal8Bit());
   }
+  void TearDown() override { qunsetenv("QUOR_ASSETS_DIR"); }
   bool start() { return startSettled(quor_, root_.path()); }
   void typeInPathBox(const QString& text) {
     quor_.click(100, 34);

@@ -179,9 +179,6 @@ TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
   writeFile(c + "/start.html",
             "<html><head><meta http-equiv=\"refresh\" content=\"0; url=end.html\"></head></html>");
   writeFile(c + "/end.html", "<html><body style=\"background:#ff0000\">end</body></html>");
-  // The program folder holds the shipped help, as the built one does.
-  writeFile(root.path() + "/home/kelvdoc.html",
-            readFile(QFileInfo(QStringLiteral(QUOR_BINARY)).path() + "/kelvdoc.html"));
   testing_support::StubOpener opener(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
@@ -203,7 +200,8 @@ TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
   }
   EXPECT_GE(red, 500);
 
-  // ヘルプ → ヘルプ opens the shipped help through the desktop.
+  // ヘルプ → ヘルプ opens the help shipped with the build, whatever the program folder.
   keysTo(quor.windowId(), {"alt+h", "Down", "Return"});
-  EXPECT_EQ(QUrl(opener.waitFor(1).value(0)).toLocalFile(), root.path() + "/home/kelvdoc.html");
+  EXPECT_EQ(QUrl(opener.waitFor(1).value(0)).toLocalFile(),
+            QFileInfo(QStringLiteral(QUOR_BINARY)).path() + "/kelvdoc.html");
 }

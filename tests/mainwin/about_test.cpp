@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -11,15 +12,16 @@ namespace {
 
 class AboutTest : public MainWindowTest {
  protected:
-  void writeSplash(QColor colour) {
+  void writeSplash(QColor colour) { writeSplash(colour, drives_.home()); }
+  void writeSplash(QColor colour, const QString& folder) {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
-    QDir().mkpath(drives_.home() + "/pd1");
-    QFile f(drives_.home() + "/pd1/ti.tex");
+    QDir().mkpath(folder + "/pd1");
+    QFile f(folder + "/pd1/ti.tex");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
@@ -61,6 +63,22 @@ TEST_F(AboutTest, OpensCentredWithThePictureAsTheFileHoldsItNow) {
     QTest::mouseClick(about.Label3.widget(), Qt::LeftButton, {}, QPoint(3, 3));
   }));
   EXPECT_EQ(shown, qRgb(0, 0, 255));
+}
+
+// A new program folder holds none of the program's files: they come from the build.
+TEST_F(AboutTest, ThePictureComesFromTheBuildWhateverTheProgramFolder) {
+  const QString build = drives_.root() + "/build";
+  writeSplash(Qt::green, build);
+  qputenv("QUOR_ASSETS_DIR", build.toLocal8Bit());
+  window();
+  QRgb shown = 0;
+  openAbout([&](quor::VrForm& about) {
+    shown = about.Surface.snapshot().pixel(5, 5);
+    about.Unload();
+  });
+  qunsetenv("QUOR_ASSETS_DIR");
+  EXPECT_EQ(shown, qRgb(0, 255, 0));
+  EXPECT_FALSE(QFileInfo::exists(drives_.home() + "/pd1"));
 }
 
 TEST_F(AboutTest, WithoutItsPictureItStillOpensAndClosesByAClick) {

@@ -52,6 +52,6 @@ TEST_F(PluginWindowTest, InformationWindowListsDescriptionsAndPatterns) {
   });
   window().SPlug_Click();
   forms::setModalHook(nullptr);
-  EXPECT_EQ(descriptions, QStringList({"PNG decoder for the Quor tests", ""}));
+  EXPECT_EQ(descriptions, QStringList({"PNG plug-in for Quor (libpng)", ""}));
   EXPECT_EQ(patterns, QStringList({"*.png", "*.pic"}));
 }

@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "core/navigation.h"
 #include "dialogs/hideform.h"
 #include "mainwin/mainwin_fixture.h"
@@ -33,10 +35,40 @@ TEST_F(ToolCommandsTest, FileManagerGetsHomeOrTheCurrentFolder) {
   window().ExpNow_Click();
   window().Expl_Click();
   EXPECT_EQ(opener.waitFor(2), QStringList({drives_.host(u'c', "My Photos"), QDir::homePath()}));
-  // A folder that went away: the user is told.
+  // A folder that went away: the user is told which.
   QDir(drives_.host(u'c', "My Photos")).removeRecursively();
   window().ExpNow_Click();
-  EXPECT_EQ(script_.messages(), QStringList({"ファイルマネージャーを起動できませんでした"}));
+  EXPECT_EQ(script_.messages(), QStringList({"ファイルマネージャーを起動できませんでした\r\n"
+                                             "フォルダ c:\\My Photos がありません"}));
+}
+
+TEST_F(ToolCommandsTest, AnOpenerThatFindsNoFileManagerIsNamed) {
+  // xdg-open answers 3 when no program opens the folder.
+  const QString bin = drives_.root() + "/failing";
+  QDir().mkpath(bin);
+  QFile opener(bin + "/xdg-open");
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write("#!/bin/sh\nexit 3\n");
+  opener.close();
+  opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit() + ":" + savedPath);
+  window().Expl_Click();
+  qputenv("PATH", savedPath);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !script_.messages().isEmpty(); }, 10000));
+  EXPECT_EQ(script_.messages(),
+            QStringList({"ファイルマネージャーを起動できませんでした\r\n" + bin + "/xdg-open " +
+                         QDir::homePath() + " は開くプログラムを見つけられませんでした"}));
+}
+
+TEST_F(ToolCommandsTest, AMissingDesktopOpenerIsNamed) {
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", drives_.root().toLocal8Bit());  // a folder without xdg-open
+  window().Expl_Click();
+  qputenv("PATH", savedPath);
+  EXPECT_EQ(script_.messages(),
+            QStringList({"ファイルマネージャーを起動できませんでした\r\n"
+                         "xdg-open が見つかりません（Debian のパッケージ xdg-utils）"}));
 }
 
 TEST_F(ToolCommandsTest, InfoLabelTooltipFollowsItsText) {

@@ -1,6 +1,8 @@
 #include "platform/gdi/loader.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 
@@ -117,6 +119,13 @@ Picture loadPictureFromBytes(const QByteArray& bytes) {
   Picture picture = metafilePicture(bytes);
   if (picture.isNull()) invalidPicture();
   return picture;
+}
+
+Picture loadHostPicture(const QString& hostPath) {
+  QFile file(hostPath);
+  if (!QFileInfo(hostPath).isFile() || !file.open(QIODevice::ReadOnly))
+    throw lang::Error(lang::errFileNotFound);
+  return loadPictureFromBytes(file.readAll());
 }
 
 Picture LoadPicture(const QString& drivePath) {

@@ -18,6 +18,10 @@ PictureFormat sniffPictureFormat(const QByteArray& bytes);
 // os::readWholeFile (53 file not found, 76 path not found, ...).
 Picture LoadPicture(const QString& drivePath);
 
+// The same for a file named by its host path: the program's own pictures, which no drive
+// need hold. Throws 53 when it is not a readable regular file, and 481.
+Picture loadHostPicture(const QString& hostPath);
+
 // The same from the bytes of a file. Throws lang::Error 481.
 Picture loadPictureFromBytes(const QByteArray& bytes);
 

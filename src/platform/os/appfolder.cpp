@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
@@ -14,25 +12,23 @@ namespace os {
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + source.mid(from.size());
-    QDir().mkpath(QFileInfo(target).path());
-    if (!QFileInfo::exists(target)) QFile::copy(source, target);
-  }
+QString executableFolder() {
+  return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                      : QDir::currentPath();
 }
 
-QString installedProgramFolder(const QString& exeDir) {
-  const QString shared = QDir::cleanPath(exeDir + QStringLiteral("/../share/quor"));
+bool holdsAssets(const QString& folder) {
+  return QFileInfo(folder + QStringLiteral("/pd1")).isDir();
+}
+
+QString installedShare(const QString& exeDir) {
+  return QDir::cleanPath(exeDir + QStringLiteral("/../share/quor"));
+}
+
+QString userDataProgramFolder() {
   QString data = qEnvironmentVariable("XDG_DATA_HOME");
   if (data.isEmpty()) data = QDir::homePath() + QStringLiteral("/.local/share");
-  const QString home = data + QStringLiteral("/Quor");
-  if (!QFileInfo(home + QStringLiteral("/pd1")).isDir() && QFileInfo(shared).isDir())
-    copyTree(shared, home);
-  QDir().mkpath(home);
-  return home;
+  return data + QStringLiteral("/Quor");
 }
 
 }  // namespace
@@ -43,10 +39,11 @@ QString programFolderHost() {
     QDir().mkpath(env);
     return QDir::cleanPath(QFileInfo(env).absoluteFilePath());
   }
-  const QString exeDir =
-      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-  if (QFileInfo(exeDir + QStringLiteral("/pd1")).isDir()) return exeDir;
-  return installedProgramFolder(exeDir);
+  const QString exeDir = executableFolder();
+  if (holdsAssets(exeDir)) return exeDir;
+  const QString home = userDataProgramFolder();
+  QDir().mkpath(home);
+  return home;
 }
 
 QString AppPath() {
@@ -54,6 +51,30 @@ QString AppPath() {
   if (auto drive = toDrivePath(host)) return normalizeDrivePath(*drive);
   const QChar letter = DriveTable::addDrive(host);
   return QString(letter) + QStringLiteral(":\\");
+}
+
+QString assetFolderFor(const QString& exeDir) {
+  const QString env = qEnvironmentVariable("QUOR_ASSETS_DIR");
+  if (!env.isEmpty()) return QDir::cleanPath(QFileInfo(env).absoluteFilePath());
+  if (holdsAssets(exeDir)) return exeDir;
+  if (holdsAssets(installedShare(exeDir))) return installedShare(exeDir);
+  // Neither a build nor an installation beside the executable: the program folder may
+  // hold them, as a copy made by hand does.
+  return programFolderHost();
+}
+
+QString assetFolderHost() { return assetFolderFor(executableFolder()); }
+
+QString assetPath(const QString& relative) { return assetFolderHost() + u'/' + relative; }
+
+void provideShippedPlugins() {
+  const QString target = programFolderHost() + QStringLiteral("/susie");
+  const QString shipped = assetPath(QStringLiteral("susie"));
+  if (QFileInfo::exists(target) || QDir(shipped) == QDir(target)) return;
+  const QStringList names = QDir(shipped).entryList({QStringLiteral("*.spi")}, QDir::Files);
+  if (names.isEmpty()) return;
+  QDir().mkpath(target);
+  for (const QString& name : names) QFile::copy(shipped + u'/' + name, target + u'/' + name);
 }
 
 }  // namespace os

@@ -1,11 +1,12 @@
 #include "platform/os/shell.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
+#include <optional>
 
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
-#include "platform/os/files.h"
 #include "platform/os/hostname.h"
 #include "platform/os/paths.h"
 
@@ -23,28 +24,33 @@ QString internetShortcutUrl(const QByteArray& contents) {
   return QString();
 }
 
+namespace {
+
+// The address to open for a file: its own, or the URL= of an Internet shortcut.
+std::optional<QUrl> urlOfFile(const QString& host) {
+  if (!hostExists(host)) return std::nullopt;
+  if (!host.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) return hostFileUrl(host);
+  QFile file(host);
+  if (hostIsFolder(host) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QUrl(internetShortcutUrl(file.readAll()));
+}
+
+}  // namespace
+
 int ShellExecute(const QString& /*verb*/, const QString& path, const QString& /*parameters*/,
                  const QString& /*directory*/, int /*show*/) {
   QUrl url;
-  if (parseDrivePath(path)) {
-    QString host;
+  if (parseDrivePath(path) || path.startsWith(u'/')) {
+    QString host = path;
     try {
-      host = toHostPath(path);
+      if (parseDrivePath(path)) host = toHostPath(path);
     } catch (const lang::Error&) {
       return kFileNotFound;
     }
-    if (!hostExists(host)) return kFileNotFound;
-    if (host.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) {
-      try {
-        const QString target = internetShortcutUrl(readWholeFile(path));
-        if (target.isEmpty()) return kNoAssociation;
-        url = QUrl(target);
-      } catch (const lang::Error&) {
-        return kFileNotFound;
-      }
-    } else {
-      url = hostFileUrl(host);
-    }
+    const auto found = urlOfFile(host);
+    if (!found) return kFileNotFound;
+    if (found->isEmpty()) return kNoAssociation;
+    url = *found;
   } else {
     url = QUrl::fromUserInput(path);
   }

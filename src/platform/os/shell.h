@@ -7,9 +7,9 @@ namespace os {
 
 enum ShowCommand : int { swHide = 0, swShowNormal = 1 };
 
-// Opens `path` (a drive path, or an address) with the desktop's default application; an
-// Internet shortcut (.url) opens its URL=. Returns a value above 32 on success, as the
-// shell's function does, else 2 (file not found) or 31 (no association).
+// Opens `path` (a drive path, a host path, or an address) with the desktop's default application;
+// an Internet shortcut (.url) opens its URL=. Returns a value above 32 on success, as the shell's
+// function does, else 2 (file not found) or 31 (no association).
 int ShellExecute(const QString& verb, const QString& path, const QString& parameters,
                  const QString& directory, int show);
 

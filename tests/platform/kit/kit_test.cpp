@@ -58,7 +58,7 @@ TEST(Kit, InfoTexts) {
   std::memset(buf, '?', sizeof buf);
   EXPECT_EQ(kit::VBGetPluginInfoOrg(png.handle, 0, buf, 100), 4);
   EXPECT_STREQ(buf, "00IN");
-  EXPECT_EQ(kit::PluginInfoText(png.handle, 1), "PNG decoder for the Quor tests");
+  EXPECT_EQ(kit::PluginInfoText(png.handle, 1), "PNG plug-in for Quor (libpng)");
   EXPECT_EQ(kit::PluginInfoText(png.handle, 2), "*.png");
   EXPECT_EQ(kit::PluginInfoText(png.handle, 3), "PNG");
   EXPECT_EQ(kit::PluginInfoText(png.handle, 4), "");

@@ -1,8 +1,13 @@
-/* A real import filter for the tests and the benchmark: PNG through libpng. Palette
-   pictures come out at 8 bits with their palette, others at 24 bits, or 32 bits when they
-   carry alpha. Rows are bottom-up, or top-down (negative height) when built with
-   PNG_TOP_DOWN. */
+/* The PNG plug-in shipped with Quor, through libpng. Palette pictures come out at 8 bits
+   with their palette, others at 24 bits, or 32 bits when they carry alpha; 16-bit samples
+   are cut to 8. Rows are bottom-up, or top-down (negative height) when built with
+   PNG_TOP_DOWN.
+
+   Files come from anywhere: every failure of libpng ends in SPI_BROKEN_DATA, nothing is
+   printed, and a picture larger than its file can plausibly hold is refused before its
+   pixels are allocated. */
 #include <png.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,7 +18,18 @@
 #define PNG_TOP_DOWN 0
 #endif
 
-static const char* const kInfo[] = {"00IN", "PNG decoder for the Quor tests", "*.png", "PNG"};
+/* The program's own limits for a bitmap: 256 million pixels at most, and beyond 16 million
+   no more than 4,096 pixels for each byte of the file (deflate packs a row at most about a
+   thousand times, so more is a header that claims what the data does not hold). */
+#define MAX_PIXELS (256ull * 1024 * 1024)
+#define ANY_FILE_PIXELS (16ull * 1024 * 1024)
+#define PIXELS_PER_BYTE 4096ull
+/* The largest block libpng may allocate for itself (a chunk's data, a row): a chunk's
+   length field alone would otherwise have it allocate gigabytes before the data turns out
+   to be missing. The pixels themselves are the plug-in's own allocation. */
+#define MAX_LIBPNG_BLOCK ((size_t)64 * 1024 * 1024)
+
+static const char* const kInfo[] = {"00IN", "PNG plug-in for Quor (libpng)", "*.png", "PNG"};
 
 SPI_EXPORT int GetPluginInfo(int infono, char* buf, int buflen) {
   if (infono < 0 || infono > 3 || buflen <= 0) return 0;
@@ -42,12 +58,34 @@ static void readInput(png_structp png, png_bytep out, png_size_t count) {
   in->pos += count;
 }
 
+/* libpng's messages would go to the program's standard error: a failure is the answer. */
+static void failSilently(png_structp png, png_const_charp message) {
+  (void)message;
+  png_longjmp(png, 1);
+}
+
+static void ignoreWarning(png_structp png, png_const_charp message) {
+  (void)png;
+  (void)message;
+}
+
+/* A refused block is libpng's "out of memory", which ends in failSilently. */
+static png_voidp boundedMalloc(png_structp png, png_alloc_size_t size) {
+  (void)png;
+  return size <= MAX_LIBPNG_BLOCK ? malloc(size) : NULL;
+}
+
+static void plainFree(png_structp png, png_voidp block) {
+  (void)png;
+  free(block);
+}
+
 /* The whole file from `offset`, for file input. */
 static unsigned char* readFile(const char* name, long offset, size_t* size) {
   FILE* f = fopen(name, "rb");
   if (!f) return NULL;
   unsigned char* data = NULL;
-  if (fseek(f, 0, SEEK_END) == 0) {
+  if (offset >= 0 && fseek(f, 0, SEEK_END) == 0) {
     const long end = ftell(f);
     if (end >= offset && fseek(f, offset, SEEK_SET) == 0) {
       *size = (size_t)(end - offset);
@@ -87,8 +125,27 @@ static int chooseOutput(png_structp png, png_infop info, int* colors) {
   return (type & PNG_COLOR_MASK_ALPHA) ? 32 : 24;
 }
 
+static int plausibleSize(uint64_t width, uint64_t height, size_t fileBytes) {
+  const uint64_t pixels = width * height;
+  return pixels <= MAX_PIXELS &&
+         (pixels <= ANY_FILE_PIXELS || pixels / PIXELS_PER_BYTE <= fileBytes);
+}
+
+static void copyPalette(png_structp png, png_infop pinfo, SpiBitmapHeader* header, int colors) {
+  png_colorp palette;
+  int count;
+  if (!png_get_PLTE(png, pinfo, &palette, &count)) return;
+  SpiColor* table = (SpiColor*)(header + 1);
+  for (int i = 0; i < colors && i < count; ++i) {
+    table[i].red = palette[i].red;
+    table[i].green = palette[i].green;
+    table[i].blue = palette[i].blue;
+  }
+}
+
 static void decode(Input* in, SpiProgress progress, intptr_t data, Result* volatile out) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, NULL, failSilently,
+                                             ignoreWarning, NULL, boundedMalloc, plainFree);
   png_infop pinfo = png ? png_create_info_struct(png) : NULL;
   png_bytep* volatile rows = NULL;
   if (!pinfo) {
@@ -107,52 +164,45 @@ static void decode(Input* in, SpiProgress progress, intptr_t data, Result* volat
   }
   png_set_read_fn(png, in, readInput);
   png_read_info(png, pinfo);
+  const png_uint_32 width = png_get_image_width(png, pinfo);
+  const png_uint_32 height = png_get_image_height(png, pinfo);
+  if (!plausibleSize(width, height, in->size)) png_error(png, "too large");
   int colors;
   const int depth = chooseOutput(png, pinfo, &colors);
   png_set_interlace_handling(png);
   png_read_update_info(png, pinfo);
-  const int width = (int)png_get_image_width(png, pinfo);
-  const int height = (int)png_get_image_height(png, pinfo);
-  const size_t stride = 4 * (((size_t)width * depth + 31) / 32);
+  const size_t stride = 4 * (((size_t)width * (size_t)depth + 31) / 32);
+  if (png_get_rowbytes(png, pinfo) > stride) png_error(png, "unexpected row size");
 
   out->info = LocalAlloc(LHND, sizeof(SpiBitmapHeader) + 4 * (size_t)colors);
   out->bits = LocalAlloc(LMEM_FIXED, stride * (size_t)height);
   rows = (png_bytep*)malloc(sizeof(png_bytep) * (size_t)height);
   if (!out->info || !out->bits || !rows) png_error(png, "no memory");
   unsigned char* pixels = (unsigned char*)LocalLock(out->bits);
-  for (int y = 0; y < height; ++y) rows[y] = pixels + stride * (PNG_TOP_DOWN ? y : height - 1 - y);
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = pixels + stride * (PNG_TOP_DOWN ? y : height - 1 - y);
 
-  if (progress(0, height, data)) {
+  if (progress(0, (int)height, data)) {
     free(rows);
     png_destroy_read_struct(&png, &pinfo, NULL);
     out->code = SPI_CANCELLED;
     return;
   }
+  /* The pixels are all there once the image is read; what follows them is not needed. */
   png_read_image(png, rows);
-  png_read_end(png, NULL);
 
   SpiBitmapHeader* header = (SpiBitmapHeader*)LocalLock(out->info);
   header->size = sizeof(SpiBitmapHeader);
-  header->width = width;
-  header->height = PNG_TOP_DOWN ? -height : height;
+  header->width = (int32_t)width;
+  header->height = PNG_TOP_DOWN ? -(int32_t)height : (int32_t)height;
   header->planes = 1;
   header->bitCount = (uint16_t)depth;
   header->clrUsed = (uint32_t)colors;
-  if (colors > 0) {
-    png_colorp palette;
-    int count;
-    png_get_PLTE(png, pinfo, &palette, &count);
-    SpiColor* table = (SpiColor*)(header + 1);
-    for (int i = 0; i < colors; ++i) {
-      table[i].red = palette[i].red;
-      table[i].green = palette[i].green;
-      table[i].blue = palette[i].blue;
-    }
-  }
+  copyPalette(png, pinfo, header, colors);
   LocalUnlock(out->info);
   free(rows);
   png_destroy_read_struct(&png, &pinfo, NULL);
-  out->code = progress(height, height, data) ? SPI_CANCELLED : SPI_SUCCESS;
+  out->code = progress((int)height, (int)height, data) ? SPI_CANCELLED : SPI_SUCCESS;
 }
 
 SPI_EXPORT int GetPicture(const char* buf, intptr_t len, unsigned int flag, HLOCAL* info,
