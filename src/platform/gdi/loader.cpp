@@ -121,7 +121,7 @@ Picture loadPictureFromBytes(const QByteArray& bytes) {
 
 Picture LoadPicture(const QString& drivePath) {
   if (drivePath.isEmpty()) return Picture();
-  return loadPictureFromBytes(os::readWholeFile(drivePath));
+  return loadPictureFromBytes(os::readWholeFile(drivePath, {}, kMaxPictureFileBytes));
 }
 
 }  // namespace gdi
