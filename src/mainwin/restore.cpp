@@ -7,6 +7,7 @@
 #include "mainwin/filterfile.h"
 #include "mainwin/form1.h"
 #include "mainwin/settingsfile.h"
+#include "mainwin/startnote.h"
 #include "platform/forms/color.h"
 #include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
@@ -164,7 +165,10 @@ void Form1::selectRestoredFile(double fileIndex) {
   shared.ViewReady = true;
   shared.SelFile = composeSelFile();
   if (os::fileExists(shared.SelFile)) Bytes.setCaption(FSize(os::fileLength(shared.SelFile)));
-  ViewFile(*this);
+  if (!previewEndedLastStart(shared.SelFile)) {
+    const StartPreviewNote note(shared.SelFile);
+    ViewFile(*this);
+  }
   shared.FirstShown = true;
 }
 

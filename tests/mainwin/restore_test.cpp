@@ -103,6 +103,25 @@ TEST_F(RestoreTest, SavedFileIndexOutOfRangeOrAnEmptyFolder) {
   EXPECT_TRUE(f.MP.Picture().isNull());
 }
 
+// The program folder notes the file the start previews until the preview is done. A file still
+// noted, whose preview ended the last start, is selected and not shown, and stays noted; a
+// preview that finishes leaves no note.
+TEST_F(RestoreTest, AFileWhosePreviewEndedTheLastStartIsNotShownAgain) {
+  writeSettings(picsSettings());
+  writeProgramFile("imvstart.tmp", "c:\\PICS\\c.bmp");
+  EXPECT_EQ(window().File1.FileName(), "c.bmp");
+  EXPECT_EQ(shared_.SelFile, "c:\\pics\\c.bmp");
+  EXPECT_FALSE(previewColour().isValid());
+  EXPECT_TRUE(shared_.FirstShown);
+  EXPECT_EQ(programFile("imvstart.tmp"), "c:\\PICS\\c.bmp");
+
+  restart();
+  writeProgramFile("imvstart.tmp", "c:\\pics\\b.bmp");
+  window();
+  EXPECT_EQ(previewColour(), QColor(Qt::red));
+  EXPECT_EQ(programFile("imvstart.tmp"), "<missing>");
+}
+
 TEST_F(RestoreTest, TheSavedFileIndexIsCheckedBeforeItIsRounded) {
   // Two files: 0.6 lies in range and selects the second; 1.6 lies in range too, but its whole
   // number is past the end, so the selection fails and ends the restore.

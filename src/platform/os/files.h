@@ -17,7 +17,7 @@ constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max() - 1;
 // regular file (a device, a FIFO, a socket) is 75, without waiting on it. With `roomFor` the
 // bytes come in a buffer of that capacity, so a caller that grows them in place never moves
 // them to a new buffer. A file of more than `maxBytes` bytes, and memory that cannot be had,
-// throw 7 (out of memory); a file larger than its size says is read no further than that.
+// throw 7 (out of memory), also for a file that holds more than its size says.
 QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {},
                          qsizetype maxBytes = kNoLimit);
 
@@ -48,7 +48,6 @@ void writeHostFileAtomic(const QString& hostPath, const NextPiece& next);
 }  // namespace os
 
 #include <functional>
-#include <limits>
 
 #include "platform/lang/error.h"
 
