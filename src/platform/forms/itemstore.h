@@ -5,6 +5,7 @@
 // comparisons.
 #include <QCollatorSortKey>
 #include <QString>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ class ItemStore {
   bool less(const Item& a, const Item& b) const;
   void insertAt(int index, Item item);
 
+  int chunkStart(size_t chunk) const;
+  // The chunks after this one now start elsewhere (or are other chunks).
+  void startsChangeAfter(size_t chunk) { validStarts_ = std::min(validStarts_, chunk + 1); }
   void changed() { folded_.clear(); }
 
   bool sorted_;
@@ -49,6 +53,9 @@ class ItemStore {
   // in a quick-find box searches the same list once per key.
   mutable std::vector<QString> folded_;
   std::vector<Chunk> chunks_;
+  // First positions of the chunks, known for the first validStarts_ of them.
+  mutable std::vector<int> starts_;
+  mutable size_t validStarts_ = 0;
 };
 
 }  // namespace forms

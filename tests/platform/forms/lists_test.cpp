@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -223,4 +224,28 @@ TEST(ListBox, UserClickSelectsOnce) {
   // Selecting from code scrolls the item into view.
   list.setListIndex(99);
   EXPECT_GT(area->verticalScrollBar()->value(), 0);
+}
+
+// Filling a list costs the same per item at any size (a settings file may hold millions of
+// lines): four times the items take about four times as long, not sixteen. An unsorted and a
+// sorted list, filled at the end, then read and emptied from the front.
+TEST(ListBox, FillsReadsAndEmptiesInLinearTime) {
+  for (const bool sorted : {false, true}) {
+    const auto fill = [sorted](int count) {
+      forms::Form f;
+      forms::ListBox list;
+      list.create(f, 0, 0, 1000, 1000, sorted);
+      QElapsedTimer timer;
+      timer.start();
+      for (int i = 0; i < count; ++i) list.AddItem(QString::number(sorted ? i : count - i));
+      int sum = 0;
+      for (int i = 0; i < count; i += 97) sum += list.List(i).size();
+      while (list.ListCount() > count / 2) list.RemoveItem(0);
+      EXPECT_GT(sum, 0);
+      return timer.nsecsElapsed();
+    };
+    const qint64 small = fill(100'000), large = fill(400'000);
+    EXPECT_LT(large, 8 * small) << (sorted ? "sorted " : "unsorted ") << small / 1000000
+                                << " ms, then " << large / 1000000 << " ms";
+  }
 }
