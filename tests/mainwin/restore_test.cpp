@@ -166,6 +166,27 @@ TEST_F(RestoreTest, WindowPlacementOnTheScreen) {
   }
 }
 
+// A size far beyond the screen's is cut to the screen, and the window lies on it; the size
+// saved at the next exit is the one it got.
+TEST_F(RestoreTest, AWindowLargerThanTheScreenFitsIt) {
+  const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
+  for (const QString size : {"Width=999999999|Height=8000", "Width=9000|Height=999999999",
+                             "Width=999999999|Height=999999999"}) {
+    restart();
+    writeSettings(picsSettings(size));
+    quor::Form1& f = window();
+    const std::string row = size.toStdString();
+    // The frame the window gets when it is shown adds a few pixels.
+    const double frame = 4 * forms::Screen::TwipsPerPixelX();
+    EXPECT_GE(f.Left(), 0) << row;
+    EXPECT_GE(f.Top(), 0) << row;
+    EXPECT_LE(f.Left() + f.Width(), sw + frame) << row;
+    EXPECT_LE(f.Top() + f.Height(), sh + frame) << row;
+    EXPECT_LE(f.NormalHeight, sh) << row;
+    EXPECT_LE(f.NormalWidth, sw) << row;
+  }
+}
+
 TEST_F(RestoreTest, CommandLineNamesAFileOrAFolder) {
   drives_.write(u'c', "other/.hidden.bmp", "x");
   writeBitmap("other/shown.bmp", Qt::blue);
