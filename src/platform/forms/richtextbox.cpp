@@ -46,7 +46,7 @@ void RichTextBox::create(Container& parent, double left, double top, double widt
   // no menu of the edit field's own on a right click (the form's MouseUp decides).
   e->setContextMenuPolicy(Qt::PreventContextMenu);
   watch(e->viewport());
-  QObject::connect(e, &QTextEdit::textChanged, [this] {
+  QObject::connect(e, &QTextEdit::textChanged, owner(), [this] {
     if (Change) Change();
   });
 }
