@@ -18,7 +18,11 @@ QString TextBudget::fit(QStringView piece) {
     const QChar c = piece[i];
     if (endsLine(c)) {
       line_ = 0;
-    } else if (line_ >= kMaxLineChars && !c.isLowSurrogate()) {
+      ++total_;
+      continue;
+    }
+    if (line_ >= kMaxLineChars && !c.isLowSurrogate()) {
+      if (total_ + 2 > kMaxDocumentChars) break;  // room for the break and the character
       out += piece.mid(copied, i - copied);
       out += QChar::ParagraphSeparator;
       copied = i;
