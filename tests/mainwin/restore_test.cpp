@@ -167,11 +167,12 @@ TEST_F(RestoreTest, WindowPlacementOnTheScreen) {
 }
 
 // A size far beyond the screen's is cut to the screen, and the window lies on it; the size
-// saved at the next exit is the one it got.
+// saved at the next exit is the one it got. A bar restored far down does not stretch it.
 TEST_F(RestoreTest, AWindowLargerThanTheScreenFitsIt) {
   const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
+  // A bar far down makes the window tall enough for the lists above it.
   for (const QString size : {"Width=999999999|Height=8000", "Width=9000|Height=999999999",
-                             "Width=999999999|Height=999999999"}) {
+                             "Width=999999999|Height=999999999", "Bar=299992506"}) {
     restart();
     writeSettings(picsSettings(size));
     quor::Form1& f = window();
