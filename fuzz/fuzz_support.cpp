@@ -1,8 +1,8 @@
 #include "fuzz_support.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
@@ -20,7 +20,7 @@ void prepare() {
   static int argc = 1;
   static char name[] = "quor-fuzz";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  static QApplication* app = new QApplication(argc, argv);
   (void)app;
   // An object of static storage, so the folder goes when the process exits.
   static QTemporaryDir root;

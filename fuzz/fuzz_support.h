@@ -1,6 +1,6 @@
 #pragma once
-// What every fuzz target needs before its first input: Qt's offscreen platform (images, fonts
-// and documents need a GUI application object) and drives of its own in a temporary folder,
+// What every fuzz target needs before its first input: Qt's offscreen platform (images, fonts,
+// documents and windows need an application object) and drives of its own in a temporary folder,
 // so nothing a target writes lands outside it.
 #include <QByteArray>
 #include <QString>
