@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "core/spitopic.h"
+#include "platform/gdi/budget.h"
 #include "platform/lang/error.h"
 #include "platform/lang/events.h"
 #include "platform/os/files.h"
@@ -50,7 +51,7 @@ void SusieLoad(Shared& shared, const ProgressLine& print) {
 gdi::Picture SusiePic(Shared& shared, const QString& path) {
   QByteArray file;
   try {
-    file = os::readWholeFile(path);
+    file = os::readWholeFile(path, {}, gdi::kMaxPictureFileBytes);
   } catch (const lang::Error&) {
     return gdi::Picture();
   }

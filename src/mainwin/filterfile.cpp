@@ -32,7 +32,7 @@ QString cellText(const FilterCell& cell) {
       text.replace(u'"', QStringLiteral("\"\""));
       return u'"' + text + u'"';
     }
-    case FilterCell::Form::Number: return lang::CStr(cell.numberValue);
+    case FilterCell::Form::Number: return lang::withoutExponent(lang::CStr(cell.numberValue));
     case FilterCell::Form::Empty: break;
   }
   return {};

@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/persistence.h"
 #include "mainwin/settingsfile.h"
+#include "mainwin/startnote.h"
 #include "platform/forms/color.h"
 #include "platform/lang/error.h"
 #include "platform/lang/numeric.h"
@@ -136,11 +137,16 @@ QString Form1::openSavedFolder(QString folder) {
 }
 
 void Form1::placeRestoredWindow() {
-  Move(NormalLeft, NormalTop, NormalWidth, NormalHeight);
-  if (Width() < kMinWidth) setWidth(kMinWidth);
-  if (Height() < File1.Height() + kExtraHeight) setHeight(File1.Height() + kExtraHeight);
   const int64_t screenW = lang::roundHalfEven(forms::Screen::Width());
   const int64_t screenH = lang::roundHalfEven(forms::Screen::Height());
+  // A size beyond the screen's (a hand-edited file) is cut to it, and the window then lies
+  // on the screen on that axis.
+  const bool cutW = NormalWidth > screenW, cutH = NormalHeight > screenH;
+  Move(cutW ? 0 : NormalLeft, cutH ? 0 : NormalTop,
+       static_cast<double>(std::min<int64_t>(NormalWidth, screenW)),
+       static_cast<double>(std::min<int64_t>(NormalHeight, screenH)));
+  if (Width() < kMinWidth) setWidth(kMinWidth);
+  if (Height() < File1.Height() + kExtraHeight) setHeight(File1.Height() + kExtraHeight);
   const int64_t width = lang::roundHalfEven(Width()), height = lang::roundHalfEven(Height());
   // A window left on a screen that is gone comes back centred on the axis it is off.
   if (Top() > screenH || Top() < -height) setTop(static_cast<double>(screenH / 2 - height / 2));
@@ -178,7 +184,10 @@ void Form1::selectRestoredFile(double fileIndex) {
   shared.ViewReady = true;
   shared.SelFile = composeSelFile();
   if (os::fileExists(shared.SelFile)) Bytes.setCaption(FSize(os::fileLength(shared.SelFile)));
-  ViewFile(*this);
+  if (!previewEndedLastStart(shared.SelFile)) {
+    const StartPreviewNote note(shared.SelFile);
+    ViewFile(*this);
+  }
   shared.FirstShown = true;
 }
 

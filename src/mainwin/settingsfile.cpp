@@ -52,13 +52,13 @@ QString formatValue(const SettingsKey& key, const R& record) {
                         },
                         [&](std::optional<float> R::*m) {
                           const auto& v = record.*m;
-                          return v ? lang::CStrSingle(*v) : QString();
+                          return v ? lang::withoutExponent(lang::CStrSingle(*v)) : QString();
                         },
                         [&](std::optional<double> R::*m) {
                           const auto& v = record.*m;
                           if (!v) return QString();
-                          return key.form == F::Whole ? QString::number(lang::roundHalfEven(*v))
-                                                      : lang::Str(*v);
+                          return key.form == F::Whole ? lang::wholeNumberText(*v)
+                                                      : lang::withoutExponent(lang::Str(*v));
                         },
                     },
                     key.field);

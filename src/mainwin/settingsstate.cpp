@@ -1,14 +1,25 @@
 // Which part of the program each key of the settings file holds: one row per key, read by the
 // save at exit and by the restore at start-up, so the two cannot drift apart.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "mainwin/form1.h"
+#include "platform/forms/screen.h"
 #include "platform/lang/error.h"
 
 namespace quor {
 
 namespace {
+
+// The window is made tall enough for the lists above the bar and this much below them, so a
+// bar restored further down than the screen less this (a hand-edited file) would stretch the
+// window past the screen, as far as a picture of the window fills the memory.
+constexpr double kRoomBelowBar = 3200;
+
+void placeRestoredBar(Form1& f, float top) {
+  f.Bar.setTop(std::min<double>(top, forms::Screen::Height() - kRoomBelowBar));
+}
 
 using R = SettingsRecord;
 
@@ -83,7 +94,7 @@ const std::vector<StateRow>& stateRows() {
       normalRect(&R::Height, &Form1::NormalHeight),
       row(
           Stage::Settings, &R::Bar, [](const Form1& f) { return static_cast<float>(f.Bar.Top()); },
-          [](Form1& f, float top) { f.Bar.setTop(top); }),
+          placeRestoredBar),
       check(&R::AutoMode, &MainForm::SetAutoPD),
       check(&R::SetAutoH, &MainForm::ZenHi),
       check(&R::NotIniBat, &MainForm::InBaNotD),

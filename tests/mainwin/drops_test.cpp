@@ -93,7 +93,7 @@ TEST_F(DropsTest, EachExtensionGroupInAnyCaseSelectsItsFilter) {
 
 TEST_F(DropsTest, ABigTextIsReadOnlyAfterTheQuestion) {
   quor::Form1& f = window();
-  drives_.write(u'c', "other/big.log", QByteArray(200000, 'x'));
+  drives_.write(u'c', "other/big.log", (QByteArray(99, 'x') + '\n').repeated(2000));
   script_.answer(forms::vbNo);
   drop({"c:\\other\\big.log"});
   ASSERT_EQ(script_.messages().size(), 1);

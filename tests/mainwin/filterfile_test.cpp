@@ -56,6 +56,9 @@ TEST(FilterReader, ReadsBackWhatWasWrittenInItsForm) {
   (*table)[1] = row(Cell::text("T"), Cell::text("*.txt"), Cell::text("1"));
   (*table)[2] = row(Cell::text(u8("引用\"符\",付き")), Cell::text("*.q"), Cell::number(2));
   (*table)[999] = row(Cell::text("last"), Cell::text(""), Cell::number(3));
+  // Numbers whose runtime text has an exponent, which the reader does not take.
+  (*table)[3] = row(Cell::text("big"), Cell::text("*.b"), Cell::number(1e16));
+  (*table)[4] = row(Cell::text("small"), Cell::text("*.s"), Cell::number(-1.5e-20));
   auto back = emptyTable();
   EXPECT_EQ(readFilterCells(writeFilterFile(*table), *back), 3000);
   EXPECT_EQ(*back, *table);

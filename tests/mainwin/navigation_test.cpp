@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, ReentrantDirChangeOnlySetsTheFolder) {
 }
 
 TEST_F(MainWindowTest, DirChangeShowsTheFirstFileOnceAndAsksOnce) {
-  drives_.write(u'c', "logs/a_large.log", QByteArray(204800, 'a'));
+  drives_.write(u'c', "logs/a_large.log", (QByteArray(99, 'a') + '\n').repeated(2048));
   drives_.write(u'c', "logs/b.log", "b");
   quor::Form1& f = window();
   f.Combo1.setListIndex(14);  // all files: a large file is asked about before it is read

@@ -84,9 +84,9 @@ TEST_F(PreviewTest, RichTextOnlyForLowerOrUpperRtf) {
 }
 
 TEST_F(PreviewTest, AllFilesAsksAboveTheLimitWithTheSizeText) {
-  drives_.write(u'c', "big/a_small.txt", QByteArray(102400, 'a'));
-  drives_.write(u'c', "big/b_large.txt", QByteArray(204800, 'b'));
-  drives_.write(u'c', "big/c_huge.txt", QByteArray(2000000, 'c'));
+  drives_.write(u'c', "big/a_small.txt", (QByteArray(99, 'a') + '\n').repeated(1024));
+  drives_.write(u'c', "big/b_large.txt", (QByteArray(99, 'b') + '\n').repeated(2048));
+  drives_.write(u'c', "big/c_huge.txt", (QByteArray(99, 'c') + '\n').repeated(20000));
   show("c:\\big", 14, "a_small.txt");
   EXPECT_EQ(window().RT.Text().size(), 102400);
   EXPECT_TRUE(script_.messages().isEmpty());

@@ -103,6 +103,25 @@ TEST_F(RestoreTest, SavedFileIndexOutOfRangeOrAnEmptyFolder) {
   EXPECT_TRUE(f.MP.Picture().isNull());
 }
 
+// The program folder notes the file the start previews until the preview is done. A file still
+// noted, whose preview ended the last start, is selected and not shown, and stays noted; a
+// preview that finishes leaves no note.
+TEST_F(RestoreTest, AFileWhosePreviewEndedTheLastStartIsNotShownAgain) {
+  writeSettings(picsSettings());
+  writeProgramFile("imvstart.tmp", "c:\\PICS\\c.bmp");
+  EXPECT_EQ(window().File1.FileName(), "c.bmp");
+  EXPECT_EQ(shared_.SelFile, "c:\\pics\\c.bmp");
+  EXPECT_FALSE(previewColour().isValid());
+  EXPECT_TRUE(shared_.FirstShown);
+  EXPECT_EQ(programFile("imvstart.tmp"), "c:\\PICS\\c.bmp");
+
+  restart();
+  writeProgramFile("imvstart.tmp", "c:\\pics\\b.bmp");
+  window();
+  EXPECT_EQ(previewColour(), QColor(Qt::red));
+  EXPECT_EQ(programFile("imvstart.tmp"), "<missing>");
+}
+
 TEST_F(RestoreTest, TheSavedFileIndexIsCheckedBeforeItIsRounded) {
   // Two files: 0.6 lies in range and selects the second; 1.6 lies in range too, but its whole
   // number is past the end, so the selection fails and ends the restore.
@@ -144,6 +163,28 @@ TEST_F(RestoreTest, WindowPlacementOnTheScreen) {
     const double centreY = qRound64(sh) / 2 - qRound64(f.Height()) / 2;
     EXPECT_NEAR(f.Left(), r.centredX ? centreX : r.left, frame) << row.toStdString();
     EXPECT_NEAR(f.Top(), r.centredY ? centreY : r.top, frame) << row.toStdString();
+  }
+}
+
+// A size far beyond the screen's is cut to the screen, and the window lies on it; the size
+// saved at the next exit is the one it got. A bar restored far down does not stretch it.
+TEST_F(RestoreTest, AWindowLargerThanTheScreenFitsIt) {
+  const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
+  // A bar far down makes the window tall enough for the lists above it.
+  for (const QString size : {"Width=999999999|Height=8000", "Width=9000|Height=999999999",
+                             "Width=999999999|Height=999999999", "Bar=299992506"}) {
+    restart();
+    writeSettings(picsSettings(size));
+    quor::Form1& f = window();
+    const std::string row = size.toStdString();
+    // The frame the window gets when it is shown adds a few pixels.
+    const double frame = 4 * forms::Screen::TwipsPerPixelX();
+    EXPECT_GE(f.Left(), 0) << row;
+    EXPECT_GE(f.Top(), 0) << row;
+    EXPECT_LE(f.Left() + f.Width(), sw + frame) << row;
+    EXPECT_LE(f.Top() + f.Height(), sh + frame) << row;
+    EXPECT_LE(f.NormalHeight, sh) << row;
+    EXPECT_LE(f.NormalWidth, sw) << row;
   }
 }
 

@@ -198,6 +198,13 @@ TEST(SettingsReader, EveryKeyReadsBackAsWritten) {
   other.StrSize = -0.25;
   other.BackcolorG = 17;
   EXPECT_EQ(parseSettings(splitSettingsLines(writeSettingsFile(other))), other);
+  // Values whose runtime text has an exponent, or that lie beyond 64 bits, come back the same.
+  SettingsRecord huge = knownRecord();
+  huge.LastFileList = 9999999989918099999.0;
+  huge.Height = -4e30;
+  huge.Bar = 1e9f;
+  huge.StrSize = 1.5e-20;
+  EXPECT_EQ(parseSettings(splitSettingsLines(writeSettingsFile(huge))), huge);
 }
 
 TEST(SettingsReader, KeyLookupRules) {

@@ -20,7 +20,7 @@ void ComboBox::create(Container& parent, double left, double top, double width, 
   c->setInsertPolicy(QComboBox::NoInsert);
   c->setMaxVisibleItems(16);
   attach(parent, c, left, top, width, height, visible);
-  QObject::connect(c, QOverload<int>::of(&QComboBox::activated),
+  QObject::connect(c, QOverload<int>::of(&QComboBox::activated), owner(),
                    [this](int i) { onUserActivated(i); });
   if (QLineEdit* edit = c->lineEdit()) {
     // The platform's edit field neither completes what is typed nor picks the item whose
@@ -28,7 +28,8 @@ void ComboBox::create(Container& parent, double left, double top, double width, 
     c->setCompleter(nullptr);
     QObject::disconnect(edit, &QLineEdit::editingFinished, c, nullptr);
     QObject::disconnect(edit, &QLineEdit::returnPressed, c, nullptr);
-    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& t) { onUserEdited(t); });
+    QObject::connect(edit, &QLineEdit::textEdited, owner(),
+                     [this](const QString& t) { onUserEdited(t); });
     watch(edit);
   }
 }

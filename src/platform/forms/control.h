@@ -93,6 +93,11 @@ class Control {
   double unitsX(double pixels) const;
   double unitsY(double pixels) const;
 
+  // The context of the widget's connections to the control: the widget may outlive the
+  // control (its form's window goes after the form's controls), and a connection with this
+  // context ends with the control.
+  QObject* owner() const { return bridge_; }
+
   QPointer<QWidget> widget_;
   Container* container_ = nullptr;
 

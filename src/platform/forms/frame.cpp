@@ -29,7 +29,7 @@ void OptionButton::create(Container& parent, double left, double top, double wid
                           const QString& caption, bool visible) {
   auto* b = new QRadioButton(caption);
   attach(parent, b, left, top, width, height, visible);
-  QObject::connect(b, &QRadioButton::clicked, [this] {
+  QObject::connect(b, &QRadioButton::clicked, owner(), [this] {
     if (Click) Click();
   });
 }

@@ -42,7 +42,7 @@ void DriveListBox::create(Container& parent, double left, double top, double wid
   for (int i = 0; i < entries_.size(); ++i)
     if (entries_[i][0] == current) listIndex_ = i;
   combo()->setCurrentIndex(listIndex_);
-  QObject::connect(c, &QComboBox::activated, [this](int index) { onUserPick(index); });
+  QObject::connect(c, &QComboBox::activated, owner(), [this](int index) { onUserPick(index); });
 }
 
 void DriveListBox::onUserPick(int index) {
@@ -103,9 +103,9 @@ void DirListBox::create(Container& parent, double left, double top, double width
   auto* w = new QListWidget;
   w->setUniformItemSizes(true);
   attach(parent, w, left, top, width, height, visible);
-  QObject::connect(w, &QListWidget::itemActivated,
+  QObject::connect(w, &QListWidget::itemActivated, owner(),
                    [this, w](QListWidgetItem* item) { openRow(w->row(item)); });
-  QObject::connect(w, &QListWidget::currentRowChanged,
+  QObject::connect(w, &QListWidget::currentRowChanged, owner(),
                    [this](int row) { listIndex_ = rowToIndex(row); });
 }
 
@@ -238,7 +238,7 @@ void FileListBox::create(Container& parent, double left, double top, double widt
   w->setEditTriggers(QAbstractItemView::NoEditTriggers);
   w->setModel(new NameRows(w));
   attach(parent, w, left, top, width, height, visible);
-  QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged,
+  QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, owner(),
                    [this](const QModelIndex& current) { onUserRow(current.row()); });
 }
 

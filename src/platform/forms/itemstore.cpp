@@ -33,15 +33,35 @@ bool ItemStore::less(const Item& a, const Item& b) const {
   return c != 0 ? c < 0 : QString::compare(a.text, b.text) < 0;
 }
 
-std::pair<size_t, int> ItemStore::locate(int index) const {
-  // Walking a few hundred chunk sizes is cheaper than keeping running totals up to date.
-  for (size_t c = 0; c < chunks_.size(); ++c) {
-    const int n = static_cast<int>(chunks_[c].size());
-    if (index < n) return {c, index};
-    index -= n;
+// The first positions of the chunks are kept for a prefix of the chunks that no change has
+// touched since, and extended only as far as a lookup needs: appending touches the last
+// chunk alone, removing from the front needs only the first, so either costs the same at
+// any size.
+int ItemStore::chunkStart(size_t c) const {
+  if (starts_.size() != chunks_.size()) starts_.resize(chunks_.size());
+  validStarts_ = std::min(validStarts_, chunks_.size());
+  if (validStarts_ == 0) starts_[0] = 0, validStarts_ = 1;
+  for (; validStarts_ <= c; ++validStarts_) {
+    const size_t before = validStarts_ - 1;
+    starts_[validStarts_] = starts_[before] + static_cast<int>(chunks_[before].size());
+    ++startsWorkedOut_;
   }
+  return starts_[c];
+}
+
+std::pair<size_t, int> ItemStore::locate(int index) const {
   if (chunks_.empty()) return {0, 0};
-  return {chunks_.size() - 1, static_cast<int>(chunks_.back().size()) + index};
+  chunkStart(0);
+  // The known starts grow until the chunk holding the position is among them; it is then
+  // found by halving.
+  const size_t last = chunks_.size() - 1;
+  while (validStarts_ <= last &&
+         starts_[validStarts_ - 1] + static_cast<int>(chunks_[validStarts_ - 1].size()) <= index)
+    chunkStart(validStarts_);
+  const auto known = starts_.begin() + static_cast<long>(validStarts_);
+  const auto after = std::upper_bound(starts_.begin(), known, index);
+  const auto c = static_cast<size_t>(after - starts_.begin()) - 1;
+  return {c, index - starts_[c]};
 }
 
 const QString& ItemStore::at(int index) const {
@@ -56,8 +76,7 @@ int ItemStore::sortedPosition(const Item& item) const {
       std::upper_bound(chunks_.begin(), chunks_.end(), item,
                        [this](const Item& a, const Chunk& c) { return less(a, c.back()); });
   if (chunk == chunks_.end()) return size_;
-  int before = 0;
-  for (auto c = chunks_.begin(); c != chunk; ++c) before += static_cast<int>(c->size());
+  const int before = chunkStart(static_cast<size_t>(chunk - chunks_.begin()));
   const auto it = std::upper_bound(chunk->begin(), chunk->end(), item,
                                    [this](const Item& a, const Item& b) { return less(a, b); });
   return before + static_cast<int>(it - chunk->begin());
@@ -70,6 +89,7 @@ void ItemStore::insertAt(int index, Item item) {
   Chunk& chunk = chunks_[c];
   chunk.insert(chunk.begin() + i, std::move(item));
   ++size_;
+  startsChangeAfter(c);
   if (chunk.size() > 2 * kChunkMax) {
     Chunk tail(std::make_move_iterator(chunk.begin() + kChunkMax),
                std::make_move_iterator(chunk.end()));
@@ -92,6 +112,7 @@ void ItemStore::removeAt(int index) {
   chunk.erase(chunk.begin() + i);
   --size_;
   if (chunk.empty()) chunks_.erase(chunks_.begin() + static_cast<long>(c));
+  startsChangeAfter(c);
 }
 
 void ItemStore::set(int index, const QString& text) {
@@ -110,6 +131,7 @@ void ItemStore::clear() {
   changed();
   chunks_.clear();
   size_ = 0;
+  validStarts_ = 0;
 }
 
 int ItemStore::findPrefix(const QString& prefix, int from) const {

@@ -5,6 +5,7 @@
 // comparisons.
 #include <QCollatorSortKey>
 #include <QString>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ class ItemStore {
   // The first item at or after `from` whose text begins with `prefix`, compared without
   // regard to letter case; -1 when none does.
   int findPrefix(const QString& prefix, int from = 0) const;
+  // How many chunk starts have been worked out so far: the part of the work that grows with
+  // the list's length, so a fill that costs the same per item keeps it in step with the count.
+  long long startsWorkedOut() const { return startsWorkedOut_; }
 
  private:
   struct Item {
@@ -41,6 +45,9 @@ class ItemStore {
   bool less(const Item& a, const Item& b) const;
   void insertAt(int index, Item item);
 
+  int chunkStart(size_t chunk) const;
+  // The chunks after this one now start elsewhere (or are other chunks).
+  void startsChangeAfter(size_t chunk) { validStarts_ = std::min(validStarts_, chunk + 1); }
   void changed() { folded_.clear(); }
 
   bool sorted_;
@@ -49,6 +56,10 @@ class ItemStore {
   // in a quick-find box searches the same list once per key.
   mutable std::vector<QString> folded_;
   std::vector<Chunk> chunks_;
+  // First positions of the chunks, known for the first validStarts_ of them.
+  mutable std::vector<int> starts_;
+  mutable size_t validStarts_ = 0;
+  mutable long long startsWorkedOut_ = 0;
 };
 
 }  // namespace forms

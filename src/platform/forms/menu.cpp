@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
 
 #include "platform/forms/form.h"
 
 namespace forms {
 
-Menu::~Menu() = default;  // Qt owns the actions and menus through the form's window
+// Qt owns the actions and menus through the form's window, which may outlive the menu: the
+// actions' connections to it have the menu's own object as context and end with it.
+Menu::Menu() : owner_(std::make_unique<QObject>()) {}
+Menu::~Menu() = default;
 
 void Menu::initTopLevel(Form& form, const QString& name, const QString& caption) {
   Name = name;
@@ -16,7 +20,7 @@ void Menu::initTopLevel(Form& form, const QString& name, const QString& caption)
   form_ = &form;
   menu_ = new QMenu(caption, form.window());
   action_ = form.menuBar()->addMenu(menu_);
-  QObject::connect(action_, &QAction::triggered, [this] { onTriggered(); });
+  QObject::connect(action_, &QAction::triggered, owner_.get(), [this] { onTriggered(); });
   form.updateMenuBar();
 }
 
@@ -38,7 +42,7 @@ void Menu::initItem(Menu& parent, const QString& name, const QString& caption,
   }
   host->addAction(action_);
   parent.items_.push_back(this);
-  QObject::connect(action_, &QAction::triggered, [this] { onTriggered(); });
+  QObject::connect(action_, &QAction::triggered, owner_.get(), [this] { onTriggered(); });
 }
 
 QMenu* Menu::ensureSubmenu() {

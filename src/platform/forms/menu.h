@@ -5,10 +5,12 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QMenu;
+class QObject;
 
 namespace forms {
 
@@ -16,7 +18,7 @@ class Form;
 
 class Menu {
  public:
-  Menu() = default;
+  Menu();
   Menu(const Menu&) = delete;
   Menu& operator=(const Menu&) = delete;
   ~Menu();
@@ -61,6 +63,7 @@ class Menu {
   Menu* parent_ = nullptr;
   Form* form_ = nullptr;
   std::vector<Menu*> items_;
+  std::unique_ptr<QObject> owner_;  // the context of the action's connection
 };
 
 }  // namespace forms

@@ -9,11 +9,13 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <memory>
+#include <new>
 
 #include "platform/forms/printengine.h"
 #include "platform/lang/error.h"
 #include "platform/os/codec.h"
 #include "platform/os/files.h"
+#include "platform/richtext/textbudget.h"
 
 namespace forms {
 
@@ -44,7 +46,7 @@ void RichTextBox::create(Container& parent, double left, double top, double widt
   // no menu of the edit field's own on a right click (the form's MouseUp decides).
   e->setContextMenuPolicy(Qt::PreventContextMenu);
   watch(e->viewport());
-  QObject::connect(e, &QTextEdit::textChanged, [this] {
+  QObject::connect(e, &QTextEdit::textChanged, owner(), [this] {
     if (Change) Change();
   });
 }
@@ -70,18 +72,31 @@ void RichTextBox::setLocked(bool on) {
   editor()->setReadOnly(on);
 }
 
-void RichTextBox::LoadFile(const QString& path, int type) {
-  const QByteArray bytes = os::readWholeFile(path);
-  {
+// The document of a file as the box shows it: the beginning of a file larger than the text
+// budget can hold, read no further than that.
+std::unique_ptr<QTextDocument> RichTextBox::documentOf(const QString& path, int type) const {
+  const bool rtf = type == rtfRTF;
+  const os::FileHead head =
+      os::readFileHead(path, rtf ? richtext::kMaxRtfBytes : richtext::kMaxPlainTextBytes);
+  try {
     // The document is filled while no editor lays it out, then put in place: filling a
     // shown document relays it out at every insertion, which is ten times slower.
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultFont(editor()->document()->defaultFont());
-    if (type == rtfRTF) {
-      if (!richtext::loadRtf(*doc, bytes, format_)) throw lang::Error(errInvalidFileFormat);
+    if (rtf) {
+      if (!richtext::loadRtf(*doc, head.bytes, format_)) throw lang::Error(errInvalidFileFormat);
     } else {
-      richtext::loadPlainText(*doc, bytes, format_);
+      richtext::loadPlainText(*doc, head.bytes, format_, head.cut);
     }
+    return doc;
+  } catch (const std::bad_alloc&) {
+    throw lang::Error(lang::errOutOfMemory);
+  }
+}
+
+void RichTextBox::LoadFile(const QString& path, int type) {
+  {
+    std::unique_ptr<QTextDocument> doc = documentOf(path, type);
     SignalGuard guard(editor());
     editor()->setLineWrapMode(hasVeryLongLine(*doc) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     // A document the box made itself is dropped; the editor drops its own first one.

@@ -2,10 +2,12 @@
 // The rich text box: a text editor that loads plain and rich text files. The selection
 // format properties set the format of what is loaded next.
 #include <functional>
+#include <memory>
 
 #include "platform/forms/control.h"
 #include "platform/richtext/richtext.h"
 
+class QTextDocument;
 class QTextEdit;
 
 namespace forms {
@@ -24,8 +26,9 @@ class RichTextBox : public Control {
   bool Locked() const { return locked_; }
   void setLocked(bool on);
 
-  // Loads a file (a drive path) as rich text or as plain text and raises Change. Throws
-  // lang::Error 53/76 for a missing file and 321 for a file that is not rich text.
+  // Loads a file (a drive path) as rich text or as plain text and raises Change; of a file
+  // beyond the text budget, what the budget holds. Throws lang::Error 53/76 for a missing
+  // file, 321 for a file that is not rich text, 7 when memory runs out.
   void LoadFile(const QString& path, int type = rtfRTF);
   // Writes the plain text to a file (code page 932, or UTF-8 with a BOM when needed).
   void SaveFile(const QString& path, int type = rtfText) const;
@@ -53,6 +56,8 @@ class RichTextBox : public Control {
   bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
+  std::unique_ptr<QTextDocument> documentOf(const QString& path, int type) const;
+
   bool locked_ = false;
   richtext::BaseFormat format_;
 };

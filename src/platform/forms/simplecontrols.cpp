@@ -18,7 +18,7 @@ void ScrollBar::create(Container& parent, double left, double top, double width,
   auto* b = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal);
   attach(parent, b, left, top, width, height, visible);
   syncWidget();
-  QObject::connect(b, &QScrollBar::valueChanged, [this](int v) { onUserValue(v); });
+  QObject::connect(b, &QScrollBar::valueChanged, owner(), [this](int v) { onUserValue(v); });
 }
 
 void ScrollBar::syncWidget() {
@@ -92,7 +92,7 @@ void CheckBox::create(Container& parent, double left, double top, double width, 
                       const QString& caption, bool visible) {
   auto* c = new QCheckBox(caption);
   attach(parent, c, left, top, width, height, visible);
-  QObject::connect(c, &QCheckBox::toggled, [this](bool on) {
+  QObject::connect(c, &QCheckBox::toggled, owner(), [this](bool on) {
     value_ = on ? 1 : 0;
     if (Click) Click();
   });
@@ -125,7 +125,7 @@ void CommandButton::create(Container& parent, double left, double top, double wi
                            const QString& caption, bool visible) {
   auto* b = new QPushButton(caption);
   attach(parent, b, left, top, width, height, visible);
-  QObject::connect(b, &QPushButton::clicked, [this] {
+  QObject::connect(b, &QPushButton::clicked, owner(), [this] {
     if (Click) Click();
   });
 }

@@ -19,7 +19,7 @@ void Slider::create(Container& parent, double left, double top, double width, do
   s->setTickPosition(QSlider::TicksBelow);
   s->setTickInterval(std::max(1, (max - min) / 10));
   attach(parent, s, left, top, width, height, visible);
-  QObject::connect(s, &QSlider::valueChanged, [this](int v) { onUserValue(v); });
+  QObject::connect(s, &QSlider::valueChanged, owner(), [this](int v) { onUserValue(v); });
 }
 
 void Slider::onUserValue(int v) {

@@ -30,7 +30,8 @@ void TabStrip::create(Container& parent, double left, double top, double width, 
     pages_.push_back(std::make_unique<Page>(w));
   }
   attach(parent, t, left, top, width, height, visible);
-  QObject::connect(t, &QTabWidget::currentChanged, [this](int index) { onUserTab(index); });
+  QObject::connect(t, &QTabWidget::currentChanged, owner(),
+                   [this](int index) { onUserTab(index); });
 }
 
 QString TabStrip::TabCaption(int index) const { return tabs()->tabText(index); }

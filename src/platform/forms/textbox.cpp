@@ -12,7 +12,8 @@ void TextBox::create(Container& parent, double left, double top, double width, d
   auto* e = new QLineEdit(text);
   text_ = text;
   attach(parent, e, left, top, width, height, visible);
-  QObject::connect(e, &QLineEdit::textChanged, [this](const QString& t) { onUserText(t); });
+  QObject::connect(e, &QLineEdit::textChanged, owner(),
+                   [this](const QString& t) { onUserText(t); });
 }
 
 void TextBox::onUserText(const QString& text) {

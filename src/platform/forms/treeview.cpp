@@ -65,11 +65,11 @@ void TreeView::create(Container& parent, double left, double top, double width, 
   t->setExpandsOnDoubleClick(true);
   t->setAnimated(false);
   attach(parent, t, left, top, width, height, visible);
-  QObject::connect(t, &QTreeWidget::itemExpanded,
+  QObject::connect(t, &QTreeWidget::itemExpanded, owner(),
                    [this](QTreeWidgetItem* i) { onUserExpanded(i, true); });
-  QObject::connect(t, &QTreeWidget::itemCollapsed,
+  QObject::connect(t, &QTreeWidget::itemCollapsed, owner(),
                    [this](QTreeWidgetItem* i) { onUserExpanded(i, false); });
-  QObject::connect(t, &QTreeWidget::itemClicked,
+  QObject::connect(t, &QTreeWidget::itemClicked, owner(),
                    [this](QTreeWidgetItem* i, int) { onUserClicked(i); });
 }
 

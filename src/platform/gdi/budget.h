@@ -10,6 +10,10 @@ namespace gdi {
 // refused before memory is allocated.
 constexpr qint64 kMaxPicturePixels = 256LL * 1024 * 1024;
 
+// Bytes of the largest picture file read: the largest bitmap at 32 bits a pixel, with room
+// for headers and colour tables. A larger file is refused before it is read.
+constexpr qint64 kMaxPictureFileBytes = 4 * kMaxPicturePixels + (1LL << 20);
+
 // Pixels a picture file of `fileBytes` bytes may decode to. Real files compress a picture
 // a few hundred times at most (a single-colour GIF, the best case, about 2,700 pixels to the
 // byte), so beyond 4,096 pixels a byte a picture is one whose header claims more than its

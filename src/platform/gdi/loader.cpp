@@ -130,7 +130,7 @@ Picture loadHostPicture(const QString& hostPath) {
 
 Picture LoadPicture(const QString& drivePath) {
   if (drivePath.isEmpty()) return Picture();
-  return loadPictureFromBytes(os::readWholeFile(drivePath));
+  return loadPictureFromBytes(os::readWholeFile(drivePath, {}, kMaxPictureFileBytes));
 }
 
 }  // namespace gdi

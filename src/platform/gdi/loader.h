@@ -14,8 +14,9 @@ enum class PictureFormat { Unknown, Bmp, Gif, Jpeg, Ico, Cur, Wmf };
 PictureFormat sniffPictureFormat(const QByteArray& bytes);
 
 // Reads a picture file. An empty path gives no picture. Throws lang::Error 481 (invalid
-// picture) for content the loader does not read or cannot decode, and the file errors of
-// os::readWholeFile (53 file not found, 76 path not found, ...).
+// picture) for content the loader does not read or cannot decode, 7 (out of memory) for a
+// file larger than any picture it decodes, and the file errors of os::readWholeFile (53 file
+// not found, 76 path not found, ...).
 Picture LoadPicture(const QString& drivePath);
 
 // The same for a file named by its host path: the program's own pictures, which no drive

@@ -123,6 +123,40 @@ QString CStrSingle(float value) {
   return plainNumber(static_cast<double>(value), 7, true);
 }
 
+QString withoutExponent(const QString& numberText) {
+  const qsizetype e = numberText.indexOf(u'E');
+  if (e < 0) return numberText;
+  bool ok = false;
+  const int exponent = numberText.mid(e + 1).toInt(&ok);
+  if (!ok) return numberText;
+  // The sign or blank in front, then the mantissa's digits with the point taken out.
+  const QString mantissa = numberText.left(e);
+  qsizetype first = 0;
+  while (first < mantissa.size() && !mantissa[first].isDigit() && mantissa[first] != u'.') ++first;
+  QString digits = mantissa.mid(first);
+  qsizetype point = digits.indexOf(u'.');
+  if (point < 0) point = digits.size();
+  digits.remove(u'.');
+  point += exponent;
+  if (point <= 0) {
+    digits.prepend(QString(-point, u'0'));
+    point = 0;
+  } else if (point > digits.size()) {
+    digits.append(QString(point - digits.size(), u'0'));
+  }
+  QString whole = digits.left(point), fraction = digits.mid(point);
+  while (fraction.endsWith(u'0')) fraction.chop(1);
+  while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
+  if (whole.isEmpty()) whole = QStringLiteral("0");
+  return mantissa.left(first) + whole + (fraction.isEmpty() ? QString() : u'.' + fraction);
+}
+
+QString wholeNumberText(double value) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isfinite(value) && std::fabs(value) >= kTwoTo63) return QString::number(value, 'f', 0);
+  return QString::number(roundHalfEven(value));
+}
+
 QString formatFixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 namespace {

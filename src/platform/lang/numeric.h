@@ -29,6 +29,15 @@ QString CStr(double value);
 // CStr of a single-precision value: at most 7 significant digits, as the runtime prints it.
 QString CStrSingle(float value);
 
+// A number text of the forms above with its exponent written out in digits ("1E+16" is
+// "10000000000000000", " 1.5E-20" " 0.000000000000000000015", a zero before the point): the form
+// Val reads back as the same value, since Val takes no exponent. Other texts are returned as they
+// are.
+QString withoutExponent(const QString& numberText);
+// The digits of a whole number, also beyond the 64-bit range (as many as the double holds),
+// so that Val reads back the same value.
+QString wholeNumberText(double value);
+
 // Format(value, "0.00")-like: fixed decimals with a leading zero.
 QString formatFixed(double value, int decimals);
 

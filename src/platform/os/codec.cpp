@@ -107,4 +107,16 @@ QString decodePlainText(const QByteArray& bytes) {
   return decodeCp932(bytes);
 }
 
+QString decodePlainTextHead(QByteArray head) {
+  // A lead byte among the last three whose sequence the end cuts short.
+  for (qsizetype back = 1; back <= 3 && back <= head.size(); ++back) {
+    const auto c = static_cast<unsigned char>(head[head.size() - back]);
+    if ((c & 0xC0) == 0x80) continue;
+    const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (length > back) head.chop(back);
+    break;
+  }
+  return decodePlainText(head);
+}
+
 }  // namespace os

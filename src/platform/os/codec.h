@@ -23,6 +23,10 @@ QString decodeFileText(const QByteArray& bytes);
 // else code page 932.
 QString decodePlainText(const QByteArray& bytes);
 
+// The same for the first bytes of a longer file: a UTF-8 character cut at the end is left
+// out, so the cut does not make the text read as code page 932.
+QString decodePlainTextHead(QByteArray head);
+
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(const QByteArray& bytes);
 

@@ -53,17 +53,18 @@ qsizetype firstCapacity(off_t sizeHint, const RoomFor& roomFor) {
   return static_cast<qsizetype>(std::min<off_t>(size, kMaxReserve)) + 1;
 }
 
-// Reads straight into the buffer: a large one is backed by huge pages before the first byte
-// lands, so faulting it in costs a fraction of what page-sized faults cost.
-QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor) {
+// Reads straight into the buffer, at most `limit` bytes: a large buffer is backed by huge
+// pages before the first byte lands, so faulting it in costs a fraction of what page-sized
+// faults cost.
+QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor, qsizetype limit) {
   constexpr qsizetype kMinGrowth = 65536;
   QByteArray bytes;
-  bytes.reserve(firstCapacity(sizeHint, roomFor));
+  bytes.reserve(std::min(firstCapacity(sizeHint, roomFor), limit));
   adviseHugePages(bytes.data(), static_cast<std::size_t>(bytes.capacity()));
   qsizetype size = 0;
   bytes.resize(bytes.capacity());
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(size + std::max(size, kMinGrowth));
+  while (size < limit) {
+    if (size == bytes.size()) bytes.resize(std::min(size + std::max(size, kMinGrowth), limit));
     const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
     if (n == 0) break;
     if (n < 0) {
@@ -74,6 +75,41 @@ QByteArray readAllFrom(int fd, off_t sizeHint, const RoomFor& roomFor) {
   }
   bytes.truncate(size);
   return bytes;
+}
+
+// Opens a regular file for a blocking read. Only regular files are read: a device never ends
+// (c:\dev\zero) and a FIFO or a socket waits for a writer. Asked of the open file, so a name
+// swapped meanwhile is caught.
+int openRegularFile(const QString& drivePath, struct stat& st) {
+  const QString host = toHostPath(drivePath);
+  if (!hostExists(host) || hostIsFolder(host)) {
+    throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound
+                                                     : lang::errPathNotFound);
+  }
+  const int fd = openForReading(host);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw lang::Error(lang::errPathFileAccess);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Runs a read of the open file and closes it; memory that cannot be had is the runtime's
+// out-of-memory error, never the end of the program.
+template <typename Read>
+auto readAndClose(int fd, Read read) {
+  try {
+    auto result = read();
+    ::close(fd);
+    return result;
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    throw lang::Error(lang::errOutOfMemory);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
 }
 
 // The disk's share of a large file written through the page cache: every few megabytes
@@ -101,29 +137,27 @@ class WriteBack {
 
 }  // namespace
 
-QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor) {
-  const QString host = toHostPath(drivePath);
-  if (!hostExists(host) || hostIsFolder(host)) {
-    throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound
-                                                     : lang::errPathNotFound);
-  }
-  const int fd = openForReading(host);
+QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor, qsizetype maxBytes) {
   struct stat st {};
-  // Only regular files are read whole: a device never ends (c:\dev\zero) and a FIFO or a
-  // socket waits for a writer. Asked of the open file, so a name swapped meanwhile is caught.
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw lang::Error(lang::errPathFileAccess);
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  try {
-    QByteArray bytes = readAllFrom(fd, st.st_size, roomFor);
-    ::close(fd);
+  const int fd = openRegularFile(drivePath, st);
+  return readAndClose(fd, [&] {
+    if (st.st_size > maxBytes) throw lang::Error(lang::errOutOfMemory);
+    // One byte past the limit tells a file that grew, or said less than it holds.
+    QByteArray bytes = readAllFrom(fd, st.st_size, roomFor, maxBytes + 1);
+    if (bytes.size() > maxBytes) throw lang::Error(lang::errOutOfMemory);
     return bytes;
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
+  });
+}
+
+FileHead readFileHead(const QString& drivePath, qsizetype limit) {
+  struct stat st {};
+  const int fd = openRegularFile(drivePath, st);
+  return readAndClose(fd, [&] {
+    FileHead head{readAllFrom(fd, st.st_size, {}, limit + 1), false};
+    head.cut = head.bytes.size() > limit;
+    if (head.cut) head.bytes.truncate(limit);
+    return head;
+  });
 }
 
 void writeHostFileAtomic(const QString& host, const NextPiece& next) {

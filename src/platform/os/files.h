@@ -5,17 +5,30 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 
 namespace os {
 
 // The capacity a caller wants for the bytes of a file of the given size.
 using RoomFor = std::function<qsizetype(qsizetype size)>;
 
+constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max() - 1;
+
 // Reads a whole regular file. Throws lang::Error (53, 76, 70, 75); anything that is not a
 // regular file (a device, a FIFO, a socket) is 75, without waiting on it. With `roomFor` the
 // bytes come in a buffer of that capacity, so a caller that grows them in place never moves
-// them to a new buffer.
-QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {});
+// them to a new buffer. A file of more than `maxBytes` bytes, and memory that cannot be had,
+// throw 7 (out of memory), also for a file that holds more than its size says.
+QByteArray readWholeFile(const QString& drivePath, const RoomFor& roomFor = {},
+                         qsizetype maxBytes = kNoLimit);
+
+// The first bytes of a regular file, at most `limit` of them; `cut` tells that it holds more.
+// Throws as readWholeFile does.
+struct FileHead {
+  QByteArray bytes;
+  bool cut = false;
+};
+FileHead readFileHead(const QString& drivePath, qsizetype limit);
 
 // Replaces a file by the given bytes: written to a temporary file in the same folder and
 // renamed over the old one, so a failed write leaves the old file as it was. Throws

@@ -5,6 +5,7 @@
 
 #include "platform/os/codec.h"
 #include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/textbudget.h"
 
 namespace richtext {
 
@@ -49,13 +50,14 @@ bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base,
   return true;
 }
 
-void loadPlainText(QTextDocument& doc, const QByteArray& bytes, const BaseFormat& base) {
+void loadPlainText(QTextDocument& doc, const QByteArray& bytes, const BaseFormat& base, bool head) {
+  const QString text = head ? os::decodePlainTextHead(bytes) : os::decodePlainText(bytes);
   Replacement replacement(doc);
   const QTextCharFormat format = charFormat(base);
   QTextCursor cursor(&doc);
   cursor.beginEditBlock();
   cursor.setBlockCharFormat(format);
-  cursor.insertText(os::decodePlainText(bytes), format);
+  cursor.insertText(TextBudget().fit(text), format);
   cursor.endEditBlock();
 }
 

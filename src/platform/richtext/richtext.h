@@ -29,11 +29,15 @@ QTextCharFormat charFormat(const BaseFormat& base);
 // "{\rtf".
 // A document is read for at most `maxMilliseconds`; what was read by then is shown.
 constexpr int kMaxRtfLoadMilliseconds = 10000;
+// Bytes of an RTF file that are read; a larger file shows what its beginning holds.
+constexpr qsizetype kMaxRtfBytes = qsizetype(64) << 20;
 bool loadRtf(QTextDocument& doc, const QByteArray& rtf, const BaseFormat& base,
              int maxMilliseconds = kMaxRtfLoadMilliseconds);
 
 // Replaces the document's content by the text (decoded as os::decodePlainText does) in the
-// base format.
-void loadPlainText(QTextDocument& doc, const QByteArray& bytes, const BaseFormat& base);
+// base format, as much of it as the text budget holds. `head`: the bytes are the beginning
+// of a longer file.
+void loadPlainText(QTextDocument& doc, const QByteArray& bytes, const BaseFormat& base,
+                   bool head = false);
 
 }  // namespace richtext

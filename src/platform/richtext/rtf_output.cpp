@@ -57,13 +57,17 @@ RtfOutput::RtfOutput(QTextDocument& doc, const BaseFormat& base, const CharState
 }
 
 void RtfOutput::addBytes(std::string_view bytes, const CharState& chr) {
+  if (budget_.spent()) return;
   placePendingParagraph();
   switchRun(chr);
   settleSurrogate();
-  bytes_.append(bytes.data(), qsizetype(bytes.size()));
+  // Bytes past four a character of the whole budget cannot all be shown, whatever their code
+  // page; they are decoded together, as a character may span two of them.
+  if (bytes_.size() < 4 * kMaxDocumentChars) bytes_.append(bytes.data(), qsizetype(bytes.size()));
 }
 
 void RtfOutput::addUnit(char16_t unit, const CharState& chr) {
+  if (budget_.spent()) return;
   placePendingParagraph();
   switchRun(chr);
   decodeBytes();
@@ -78,6 +82,7 @@ void RtfOutput::addUnit(char16_t unit, const CharState& chr) {
     highSurrogate_ = unit;
   else
     text_ += QChar(isLowSurrogate(unit) ? char16_t(0xFFFD) : unit);
+  flushWhenLong();
 }
 
 void RtfOutput::endParagraph(const ParaState& para, const CharState& chr) {
@@ -90,6 +95,7 @@ void RtfOutput::endParagraph(const ParaState& para, const CharState& chr) {
 void RtfOutput::addImage(const QImage& image, const QSizeF& size) {
   placePendingParagraph();
   flush();
+  if (!budget_.takeObject()) return;
   const QUrl name(QStringLiteral("rtfpicture:%1").arg(++images_));
   doc_.addResource(QTextDocument::ImageResource, name, image);
   QTextImageFormat f;
@@ -149,8 +155,15 @@ void RtfOutput::flush() {
   settleSurrogate();
   decodeBytes();
   if (text_.isEmpty()) return;
-  cursor_.insertText(text_, format(run_));
+  const QString fitting = budget_.fit(text_);
+  if (!fitting.isEmpty()) cursor_.insertText(fitting, format(run_));
   text_.truncate(0);
+}
+
+// A long run of one format goes in by parts, so the budget ends it early.
+void RtfOutput::flushWhenLong() {
+  constexpr qsizetype kLongRun = qsizetype(1) << 16;
+  if (text_.size() >= kLongRun && bytes_.isEmpty() && !highSurrogate_) flush();
 }
 
 const QTextCharFormat& RtfOutput::format(const CharState& chr) {

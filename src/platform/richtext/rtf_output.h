@@ -1,7 +1,7 @@
 #pragma once
 // Writes what the RTF reader finds into a document: text in runs of one format (one
 // insertion per run, as insertion per character is slow), paragraphs with their format,
-// pictures.
+// pictures; as much as the text budget holds.
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -15,6 +15,7 @@
 
 #include "platform/richtext/richtext.h"
 #include "platform/richtext/rtf_state.h"
+#include "platform/richtext/textbudget.h"
 
 class QTextDocument;
 
@@ -45,6 +46,7 @@ class RtfOutput {
   void applyBlockFormat(const ParaState& para);
   void decodeBytes();
   void flush();
+  void flushWhenLong();
   const QTextCharFormat& format(const CharState& chr);
   QTextCharFormat makeFormat(const CharState& chr);
   bool drawnInItsOwnFamily(const QString& name);
@@ -70,6 +72,7 @@ class RtfOutput {
   ParaState applied_;  // format of the cursor's block
   bool blockFormatSet_ = false;
   int images_ = 0;
+  TextBudget budget_;
 
   // Formats of recent runs: a document switches between few of them, and handing the
   // document the same format object again spares it hashing the format anew.

@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <memory>
+#include <type_traits>
 
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/fslists.h"
+#include "platform/forms/richtextbox.h"
 #include "platform/forms/simplecontrols.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/treeview.h"
 #include "support/temp_drives.h"
 
 using testing_support::TempDrives;
@@ -172,4 +182,31 @@ TEST(DirListBox, AncestorsOpeningAndPerDriveCurrentFolder) {
   EXPECT_EQ(dirs.Path(), "c:\\");
   dirs.setPath("d: [DATA]");
   EXPECT_EQ(dirs.Path(), "d:\\photos");
+}
+
+// A control's widget belongs to its form's window, which goes after the form's controls: a
+// signal of the widget in between must reach no control. Each control's connections end with
+// the control.
+TEST(Control, AWidgetThatOutlivesItsControlIsConnectedToNothing) {
+  forms::Form form;
+  // Makes the control, drops it, and tells whether the widget's signal is still connected.
+  const auto leftConnected = [&](auto* control, auto create, auto signal) {
+    std::unique_ptr<std::remove_pointer_t<decltype(control)>> owned(control);
+    create(*owned);
+    QPointer<QWidget> widget = owned->widget();
+    owned.reset();
+    using Widget = typename QtPrivate::FunctionPointer<decltype(signal)>::Object;
+    return widget &&
+           QObject::disconnect(static_cast<Widget*>(widget.data()), signal, nullptr, nullptr);
+  };
+  const auto plain = [&](auto& c) { c.create(form, 0, 0, 1000, 500); };
+  const auto captioned = [&](auto& c) { c.create(form, 0, 0, 1000, 500, "x"); };
+  EXPECT_FALSE(leftConnected(new forms::TextBox, plain, &QLineEdit::textChanged));
+  EXPECT_FALSE(leftConnected(new forms::RichTextBox, plain, &QTextEdit::textChanged));
+  EXPECT_FALSE(leftConnected(new forms::TreeView, plain, &QTreeWidget::itemExpanded));
+  EXPECT_FALSE(leftConnected(new forms::CheckBox, captioned, &QCheckBox::toggled));
+  EXPECT_FALSE(leftConnected(new forms::CommandButton, captioned, &QPushButton::clicked));
+  EXPECT_FALSE(leftConnected(
+      new forms::ScrollBar, [&](auto& c) { c.create(form, 0, 0, 1000, 500, true); },
+      &QScrollBar::valueChanged));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
+#include "platform/forms/itemstore.h"
 #include "platform/forms/fslists.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/listcontrol.h"
@@ -252,4 +253,25 @@ TEST(FileListBox, ReadOnlySwitchOffLeavesOutEveryReadOnlyFile) {
   files.setArchive(false);
   files.setReadOnly(true);
   EXPECT_EQ(listed(), QStringList({".hidden-ro.txt", "locked.txt", "stored.txt"}));
+}
+
+// Filling a list costs the same per item at any size (a settings file may hold millions of
+// lines): four times the items work out about four times as many chunk starts, not sixteen.
+// An unsorted and a sorted store, filled at the end, then read and emptied from the front.
+TEST(ItemStore, FillsReadsAndEmptiesWithWorkInStepWithTheCount) {
+  for (const bool sorted : {false, true}) {
+    const auto work = [sorted](int count) {
+      forms::ItemStore store(sorted);
+      for (int i = 0; i < count; ++i)
+        store.insert(store.size(), QString::number(sorted ? i : count - i));
+      int sum = 0;
+      for (int i = 0; i < count; i += 97) sum += store.at(i).size();
+      while (store.size() > count / 2) store.removeAt(0);
+      EXPECT_GT(sum, 0);
+      return store.startsWorkedOut();
+    };
+    const long long small = work(25'000), large = work(100'000);
+    EXPECT_LT(large, 6 * small) << (sorted ? "sorted: " : "unsorted: ") << small << " then "
+                                << large;
+  }
 }

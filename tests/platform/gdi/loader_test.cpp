@@ -11,6 +11,7 @@
 #include "platform/gdi/picture_checks.h"
 #include "platform/lang/error.h"
 #include "support/error_number.h"
+#include "support/limited_child.h"
 #include "support/temp_drives.h"
 #include "support/wmf_writer.h"
 
@@ -224,6 +225,19 @@ TEST(PictureLoader, SmallFilesClaimingHugePicturesAreRefused) {
       EXPECT_EQ(gdi::loadPictureFromBytes(c.bytes).pixelSize(), c.size) << c.what;
     }
   }
+}
+
+// A 3 GB (sparse) bitmap file is larger than any picture the loader decodes: refused before
+// it is read, by a process that could not even hold it.
+TEST(PictureLoader, AFileLargerThanAnyPictureIsRefusedUnread) {
+  testing_support::TempDrives drives;
+  ASSERT_TRUE(testing_support::writeSparseFile(drives.host('c', QStringLiteral("big.bmp")),
+                                               3LL << 30, bmp().left(54)));
+  const auto refused = [] {
+    return errorOf([] { gdi::LoadPicture("c:\\big.bmp"); }) == lang::errOutOfMemory;
+  };
+  EXPECT_EQ(testing_support::runWithAddressLimit(512LL << 20, refused),
+            testing_support::ChildEnd::True);
 }
 
 // Cut and damaged files of every format: an invalid picture or a picture, nothing else.

@@ -56,6 +56,32 @@ TEST(NumberText, StrAndCStrForms) {
             QString::fromUtf8("A\tB\vC\u3000D\u00a0e"));  // no break space joins
 }
 
+// Val takes no exponent: the runtime's texts of very large or very small numbers are written
+// out in digits, which Val reads back as the same number.
+TEST(NumberText, WithoutExponentReadsBackAsTheSameNumber) {
+  const struct {
+    QString text, expected;
+  } rows[] = {
+      {CStr(1e16), "10000000000000000"},
+      {Str(1e16), " 10000000000000000"},
+      {CStr(-1.25e17), "-125000000000000000"},
+      {Str(1.5e-20), " 0.000000000000000000015"},
+      {CStr(-1.5e-20), "-0.000000000000000000015"},
+      {CStrSingle(1e9f), "1000000000"},
+      {CStr(12.5), "12.5"},
+      {Str(-0.25), "-.25"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(withoutExponent(r.text), r.expected) << r.text.toStdString();
+  for (const double v : {1e16, -1.25e17, 1.5e-20, 2.5e300, 9.99e-16, 123456789012345e10}) {
+    EXPECT_EQ(Val(withoutExponent(CStr(v))), v) << v;
+    EXPECT_EQ(Val(withoutExponent(Str(v))), v) << v;
+  }
+  EXPECT_EQ(Val(withoutExponent(CStrSingle(1e9f))), 1e9);
+  EXPECT_EQ(wholeNumberText(-120), "-120");
+  EXPECT_EQ(wholeNumberText(2.5), "2");
+  for (const double v : {9999999989918099999.0, -4e30}) EXPECT_EQ(Val(wholeNumberText(v)), v) << v;
+}
+
 TEST(CInt, SixteenBitsWithOverflowAndItsClamp) {
   struct Row {
     double in;

@@ -9,6 +9,7 @@
 
 #include "platform/os/files.h"
 #include "support/error_number.h"
+#include "support/limited_child.h"
 #include "support/temp_drives.h"
 
 using testing_support::errorOf;
@@ -72,4 +73,31 @@ TEST(ReadWholeFile, GrowsPastTheStatedSizeAndKeepsTheRoomAskedFor) {
     EXPECT_TRUE(bytes == content) << factor;
     EXPECT_GE(bytes.capacity(), factor * content.size() + 100) << factor;
   }
+}
+
+// A sparse file of 3 GB read by a process that may map 1 GB more: the read ends in the
+// runtime's out-of-memory error, never in an abort. With a limit the file is refused before
+// a byte is read, and a head is the beginning with a note that more follows.
+TEST(ReadWholeFile, AFileBeyondMemoryOrLimitIsError7AndAHeadIsCut) {
+  using testing_support::ChildEnd;
+  testing_support::TempDrives drives;
+  const QString big = drives.host('c', QStringLiteral("big.bin"));
+  ASSERT_TRUE(testing_support::writeSparseFile(big, 3LL << 30, "head"));
+  const QString path = QStringLiteral("c:\\big.bin");
+  EXPECT_EQ(testing_support::runWithAddressLimit(
+                1LL << 30,
+                [&] { return errorOf([&] { os::readWholeFile(path); }) == lang::errOutOfMemory; }),
+            ChildEnd::True);
+  EXPECT_EQ(errorOf([&] { os::readWholeFile(path, {}, 1 << 20); }), lang::errOutOfMemory);
+
+  const os::FileHead head = os::readFileHead(path, 6);
+  EXPECT_EQ(head.bytes, QByteArray("head\0\0", 6));
+  EXPECT_TRUE(head.cut);
+  drives.write('c', QStringLiteral("small.txt"), "abc");
+  for (const qsizetype limit : {3, 4}) {
+    const os::FileHead whole = os::readFileHead(QStringLiteral("c:\\small.txt"), limit);
+    EXPECT_EQ(whole.bytes, QByteArray("abc")) << limit;
+    EXPECT_FALSE(whole.cut) << limit;
+  }
+  EXPECT_EQ(os::readWholeFile(QStringLiteral("c:\\small.txt"), {}, 3), QByteArray("abc"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/codec.h"
+#include "platform/richtext/textbudget.h"
 #include "rtf_test_support.h"
 
 using namespace rtftest;
@@ -55,3 +56,26 @@ TEST(PlainText, LinesInTheBaseFormatAndReplacingTheContent) {
 }
 
 }  // namespace
+
+// The text budget over pieces given one after the other: a line goes on as a new line once it
+// reaches the line length, wherever the pieces end, never between the halves of a pair, and
+// the text ends at the budget.
+TEST(TextBudget, BreaksLongLinesAcrossPiecesAndEndsAtTheBudget) {
+  using richtext::kMaxLineChars;
+  richtext::TextBudget budget;
+  const QString first = budget.fit(QString(kMaxLineChars, u'a'));
+  EXPECT_EQ(first, QString(kMaxLineChars, u'a'));
+  // The next piece goes on the same line, which is full: it starts a new one.
+  EXPECT_EQ(budget.fit(u"bc\ncd"), QChar(QChar::ParagraphSeparator) + QStringLiteral("bc\ncd"));
+  const QString pair = QString(kMaxLineChars - 3, u'x') + QStringLiteral("\U0001F600y");
+  const QString fitted = budget.fit(pair);
+  EXPECT_EQ(fitted.indexOf(QChar(QChar::ParagraphSeparator)), kMaxLineChars - 1)
+      << "after the pair";
+
+  richtext::TextBudget whole;
+  qsizetype total = 0;
+  while (!whole.spent()) total += whole.fit(QString(100'000, u'z') + u'\n').size();
+  EXPECT_EQ(total, richtext::kMaxDocumentChars);
+  EXPECT_TRUE(whole.fit(u"more").isEmpty());
+  EXPECT_FALSE(whole.takeObject());
+}

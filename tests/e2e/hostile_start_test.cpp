@@ -1,0 +1,59 @@
+// The real program restoring a text file of one line of 160 MB: it starts, shows the
+// beginning of the text, and ends normally, with no note of a preview left behind.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "session.h"
+
+namespace {
+
+using e2e::readFile;
+
+// Dark pixels of the text preview's first line.
+int textPixels(const QImage& shot) {
+  int n = 0;
+  for (int y = 140; y < 156 && y < shot.height(); ++y)
+    for (int x = 4; x < 200 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
+  return n;
+}
+
+QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
+
+}  // namespace
+
+TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
+  QTemporaryDir root;
+  const QString home = root.path() + "/home";
+  {
+    e2e::writeFile(root.path() + "/c/docs/big.txt", "{\"k\":\"");
+    QFile big(root.path() + "/c/docs/big.txt");
+    ASSERT_TRUE(big.open(QIODevice::Append));
+    const QByteArray run(1 << 20, 'a');
+    for (int i = 0; i < 160; ++i) ASSERT_EQ(big.write(run), run.size());
+    big.write("\"}");
+  }
+  e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  // The previous run left the text filter on with the file selected.
+  e2e::writeFile(home + "/imvsys.ini",
+                 "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+                 "Height=8400\r\nLastFileList=0\r\nLastFilter=6\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  EXPECT_EQ(quor.caption(), "Quor - c:\\docs");
+  QDeadlineTimer shown(30000);
+  while (textPixels(quor.screenshot()) <= 20 && !shown.hasExpired()) QThread::msleep(200);
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/long_line.png");
+  EXPECT_GT(textPixels(quor.screenshot()), 20);
+  EXPECT_EQ(readFile(home + "/imvstart.tmp"), "<missing>");
+
+  quor.key("ctrl+x");
+  ASSERT_FALSE(questionBox().isEmpty());
+  e2e::xdotool({"key", "Return"});
+  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+  EXPECT_TRUE(readFile(home + "/imvsys.ini").contains("LastFilter=6\r\n"));
+}
