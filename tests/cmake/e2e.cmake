@@ -7,3 +7,16 @@ target_compile_definitions(test_e2e PRIVATE QUOR_BINARY="$<TARGET_FILE:quor>")
 add_dependencies(test_e2e quor)
 add_test(NAME test_e2e COMMAND test_e2e)
 set_tests_properties(test_e2e PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE)
+# The checks of where windows are placed and how large they are run once more under a real
+# window manager, which moves and frames windows as a desktop does. Any end-to-end test whose
+# full name contains "Geometry" belongs to them.
+set(QUOR_E2E_GEOMETRY_TESTS "*Geometry*:*AboutBoxOpensCentred*:*MinimumWindow*")
+add_test(NAME test_e2e_wm COMMAND test_e2e --gtest_filter=${QUOR_E2E_GEOMETRY_TESTS})
+set_tests_properties(test_e2e_wm PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+                     ENVIRONMENT QUOR_E2E_WM=openbox)
+# Loaded into the program under test: tells the tests what its windows say, and when it has
+# handled their input.
+add_library(quor_e2e_probe SHARED ${PROJECT_SOURCE_DIR}/tests/e2e/probe/probe.cpp)
+target_link_libraries(quor_e2e_probe PRIVATE Qt6::Widgets)
+add_dependencies(test_e2e quor_e2e_probe)
+target_compile_definitions(test_e2e PRIVATE QUOR_PROBE="$<TARGET_FILE:quor_e2e_probe>")

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "session.h"
 
@@ -64,10 +63,9 @@ TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
 
   // Ctrl+X asks; Escape answers No and the program goes on.
   quor.key("ctrl+x");
-  ASSERT_FALSE(questionBox().isEmpty());
+  ASSERT_TRUE(e2e::waitUntil([] { return !questionBox().isEmpty(); }));
   e2e::xdotool({"key", "Escape"});
-  QThread::msleep(500);
-  EXPECT_TRUE(questionBox().isEmpty());
+  EXPECT_TRUE(e2e::waitUntil([] { return questionBox().isEmpty(); }));
   EXPECT_FALSE(quor.waitForExit(500));
   EXPECT_EQ(readFile(root.path() + "/home/imvsys.ini"), before);
 
