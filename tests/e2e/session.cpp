@@ -325,11 +325,16 @@ quint64 QuorSession::tick() const {
 }
 
 bool QuorSession::sync(int ms) const {
+#ifdef QUOR_PROBE
   if (!process_ || process_->state() != QProcess::Running) return true;
-  // Two turns of the program's loop after now: the input already sent has been taken in.
-  // A program that ends meanwhile has handled it too.
+  // Two turns of the program's loop after now: the input already sent has been taken in. A
+  // program that ends meanwhile has handled it too.
   const quint64 now = tick();
   return waitUntil([&] { return tick() >= now + 2 || process_->waitForFinished(0); }, ms);
+#else
+  (void)ms;
+  return true;  // a program started without the probe cannot tell
+#endif
 }
 
 bool QuorSession::waitForStartup(int ms) const {

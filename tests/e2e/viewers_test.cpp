@@ -197,7 +197,7 @@ TEST(EndToEnd, FullScreenKeepRatioAndNaturalSizePlaceTheEdges) {
     EXPECT_EQ(shot.pixel(1274, 186), kRed);
     EXPECT_EQ(shot.pixel(5, 198), kWhite);
     keyTo(viewer, "n");  // c: 300 x 2000, taller: full height, centred sideways
-    ASSERT_TRUE(screenPixelIs(600, 5, kGreen));
+    ASSERT_TRUE(screenPixelIs(600, 5, kGreen)) << quor.texts().join('\n').toStdString();
     shot = screen();
     saveShot(shot, "fullscreen_keep_tall.png");
     // left = 19200 \ 2 - 2304 \ 2 = 8448 twips = 563.2 pixels, width 153.6 pixels.
