@@ -93,9 +93,14 @@ QString messageBox() {
   return found.isEmpty() ? QString() : found.first();
 }
 
+// Presses and releases keys in a window. The viewers act on a key still held after they
+// yield (a release taken in during the yield cancels it), so the keys are held until the
+// program has taken the press in, as a hand holds them.
 void keyTo(const QString& win, const QString& keys) {
   xdotool({"windowfocus", "--sync", win});
-  xdotool({"key", keys});
+  xdotool({"keydown", keys});
+  syncProgram();
+  xdotool({"keyup", keys});
   syncProgram();
 }
 
