@@ -51,10 +51,11 @@ bool startXServer() {
   // server starting at the same moment.
   xserver = new QProcess;
   xserver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  xserver->start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
+  xserver->start(
+      QStringLiteral("Xvfb"),
+      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ardelay"),
+       QString::number(kRepeatDelay), QStringLiteral("-screen"), QStringLiteral("0"),
+       QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!xserver->waitForStarted(5000)) return false;
   QByteArray display;
   waitUntil([&] {
@@ -162,8 +163,8 @@ bool waitForPixels(const QuorSession& quor, QRgb colour, int ms) {
   return waitUntil([&] { return pixelsOf(quor.screenshot(), colour) > 4000; }, ms);
 }
 
-void syncProgram() {
-  if (lastSession) lastSession->sync();
+void syncProgram(int ms) {
+  if (lastSession) lastSession->sync(ms);
 }
 
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}

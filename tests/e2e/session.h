@@ -21,7 +21,9 @@ constexpr int kPatience = 20000;
 bool waitUntil(const std::function<bool()>& done, int ms = kPatience);
 
 // Starts Xvfb on a display it chooses itself and points DISPLAY at it; with QUOR_E2E_WM set
-// (to "openbox") that window manager runs on it too. Call before QApplication.
+// (to "openbox") that window manager runs on it too. A key held down repeats after
+// kRepeatDelay ms. Call before QApplication.
+constexpr int kRepeatDelay = 1500;
 bool startXServer();
 void stopXServer();
 // Whether a window manager runs on the test's screen.
@@ -114,6 +116,6 @@ QString xdotool(const QStringList& args);
 
 // Waits until the program last started has handled the input sent so far (see
 // QuorSession::sync); at once when none runs.
-void syncProgram();
+void syncProgram(int ms = kPatience);
 
 }  // namespace e2e

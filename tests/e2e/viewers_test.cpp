@@ -95,11 +95,11 @@ QString messageBox() {
 
 // Presses and releases keys in a window. The viewers act on a key still held after they
 // yield (a release taken in during the yield cancels it), so the keys are held until the
-// program has taken the press in, as a hand holds them.
+// program has taken the press in, as a hand holds them, but not so long that they repeat.
 void keyTo(const QString& win, const QString& keys) {
   xdotool({"windowfocus", "--sync", win});
   xdotool({"keydown", keys});
-  syncProgram();
+  syncProgram(e2e::kRepeatDelay * 2 / 3);
   xdotool({"keyup", keys});
   syncProgram();
 }
@@ -362,7 +362,7 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   ASSERT_TRUE(popUpAt(quor, 20, 20, mini));
   xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
   EXPECT_TRUE(waitUntil([] { return windows("^ミニマム").isEmpty(); }));
-  EXPECT_FALSE(windows("^Quor - ").isEmpty());
+  EXPECT_TRUE(waitUntil([] { return !windows("^Quor - ").isEmpty(); }));
 }
 
 TEST(EndToEnd, MinimumWindowKeepsThePictureProportionsWhenResized) {
