@@ -29,7 +29,13 @@ bool windowManagerRuns() {
 }
 
 bool startWindowManager(const QString& name) {
+  // Whatever it keeps of its own goes to a folder of the run's, not the user's.
+  static QTemporaryDir own;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    env.insert(QString::fromLatin1(folder), own.path());
   windowManager = new QProcess;
+  windowManager->setProcessEnvironment(env);
   windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   windowManager->start(name, {});
   return windowManager->waitForStarted(5000) && waitUntil(windowManagerRuns);

@@ -30,6 +30,7 @@ TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
   makeTree(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());  // its refresh would move the tree's selection
   const QImage first = quor.screenshot();
   ASSERT_FALSE(first.isNull());
 
