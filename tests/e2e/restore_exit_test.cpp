@@ -57,7 +57,8 @@ TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
   // The restored file is shown; a second later the folder's first file of the filter
   // replaces it. The JPEG (blue) never shows: the BMP filter came back too.
   EXPECT_TRUE(waitForPixels(quor, qRgb(255, 0, 0), 2000));
-  EXPECT_TRUE(waitForPixels(quor, qRgb(0, 255, 0), 6000));
+  ASSERT_TRUE(quor.waitForStartup());
+  EXPECT_TRUE(waitForPixels(quor, qRgb(0, 255, 0), e2e::kPatience));
   EXPECT_LT(pixelsOf(quor.screenshot(), qRgb(0, 0, 255)), 100);
   const QByteArray before = readFile(root.path() + "/home/imvsys.ini");
 

@@ -77,6 +77,7 @@ TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
   testing_support::StubOpener opener(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
 
   quor.key("ctrl+s");
   const QString tool = waitForWindow("フォルダ/ファイル検索ﾂｰﾙ");
@@ -148,6 +149,7 @@ TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
   writeFile(c + "/a.jpg", "existing");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
   quor.key("ctrl+F9");
   const QString tool = waitForWindow("拡張子変換ツール");
   ASSERT_FALSE(tool.isEmpty());
@@ -183,6 +185,7 @@ TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
   testing_support::StubOpener opener(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
 
   // 表示 → ミニマムWebブラウザ, by the keyboard.
   keysTo(quor.windowId(), {"alt+v", "Down", "Down", "Down", "Return"});

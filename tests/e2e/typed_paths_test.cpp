@@ -110,7 +110,7 @@ TEST_F(TypedPaths, EnterInThePathBoxOpensFoldersAndFilesAndReportsMissingPaths) 
   // folder's first file, red).
   typeInPathBox("c:\\pics\\b.bmp");
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
-  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), 4000));
+  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), e2e::kPatience));
   EXPECT_LT(pixelsOf(quor_.screenshot(), qRgb(255, 0, 0)), 100);
 
   typeInPathBox("c:\\nothing");
@@ -163,7 +163,7 @@ TEST_F(TypedPaths, AFileNameTypedInTheOpenDialogIsShown) {
   typeAndEnter(dialog, root_.path() + "/c/pics/b.bmp");
   ASSERT_TRUE(waitForNoWindow(dialog));
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
-  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), 4000));
+  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), e2e::kPatience));
 }
 
 TEST_F(TypedPaths, TabbingIntoAFileListWithoutSelectionShowsNothing) {
