@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config libgtest-dev
           qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libqt6opengl6-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          fonts-ipafont-gothic xvfb xdotool x11-utils libpng-dev libx11-dev libxext-dev
+          fonts-ipafont-gothic xvfb xdotool x11-utils openbox libpng-dev libx11-dev libxext-dev
           qt6-translations-l10n xdg-utils)
 fuzz_packages=(clang libclang-rt-14-dev)
 fuzz=false

@@ -1,5 +1,7 @@
 // Start-up: the load handler's steps, the splash window's progress line and the one-shot
 // timer that finishes them.
+#include <QWidget>
+
 #include "core/navigation.h"
 #include "core/plugins.h"
 #include "core/preview.h"
@@ -153,6 +155,8 @@ void Form1::Timer1_Timer() {
   Combo2.Refresh();
   Timer1.setEnabled(false);
   DirChange(*this, Dir1.Path());
+  // Seen by the end-to-end tests, which give input only once the window has settled.
+  if (window()) window()->setProperty("startupRefreshed", true);
 }
 
 }  // namespace quor

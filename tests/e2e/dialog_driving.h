@@ -8,52 +8,50 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
-#include <QThread>
 
 #include "session.h"
 
 namespace e2e {
 
 // A visible window whose caption is exactly `name`; empty when none shows within `ms`.
-inline QString waitForCaption(const QString& name, int ms = 5000) {
+inline QString waitForCaption(const QString& name, int ms = kPatience) {
   return waitForWindow("^" + name + "$", ms);
 }
 
 // True once no visible window has the caption `name`.
-inline bool waitForNoWindow(const QString& name, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).isEmpty()) return true;
-    QThread::msleep(200);
-  }
-  return false;
+inline bool waitForNoWindow(const QString& name, int ms = kPatience) {
+  return waitUntil(
+      [&] {
+        return xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}).isEmpty();
+      },
+      ms);
 }
 
 inline void clickIn(const QString& window, int x, int y, int button = 1, int repeat = 1) {
   xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y)});
-  QThread::msleep(100);
+  syncProgram();
   xdotool({"click", "--repeat", QString::number(repeat), QString::number(button)});
-  QThread::msleep(400);
+  syncProgram();
 }
 
 inline void keysIn(const QString& window, const QStringList& keys) {
   xdotool({"windowfocus", "--sync", window});
   for (const QString& k : keys) {
     xdotool({"key", k});
-    QThread::msleep(150);
+    syncProgram();
   }
-  QThread::msleep(250);
 }
 
 inline void typeIn(const QString& window, const QString& text) {
   xdotool({"windowfocus", "--sync", window});
   xdotool({"type", "--delay", "30", text});
-  QThread::msleep(400);
+  syncProgram();
 }
 
 // Answers the message box captioned "Quor" that the program shows now with Return; false
 // when none came.
 inline bool answerMessage() {
-  const QString box = waitForWindow(QStringLiteral("Quor"));
+  const QString box = waitForCaption(QStringLiteral("Quor"), kPatience);
   if (box.isEmpty()) return false;
   keysIn(box, {"Return"});
   return waitForNoWindow(QStringLiteral("Quor"));
@@ -71,12 +69,10 @@ inline QString settingsValue(const QByteArray& file, const QString& key) {
   return QStringLiteral("<none>");
 }
 
-// Starts the program on drive c: of the test's folder and waits out the start-up timer's
+// Starts the program on drive c: of the test's folder and waits for the start-up timer's
 // refresh, so that input goes to a settled window.
 inline bool startSettled(QuorSession& quor, const QString& root) {
-  if (!quor.start("c=" + root + "/c")) return false;
-  QThread::msleep(2500);
-  return true;
+  return quor.start("c=" + root + "/c") && quor.waitForStartup();
 }
 
 // Ends the program with a confirmed exit; false when it did not end.

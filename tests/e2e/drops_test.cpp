@@ -32,7 +32,7 @@ class DropsEndToEnd : public ::testing::Test {
     qputenv("HOME", path("user").toLocal8Bit());
     ASSERT_TRUE(quor_.start("c=" + path("c"))) << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs"));
-    QThread::msleep(1500);
+    ASSERT_TRUE(quor_.waitForStartup());
   }
   void TearDown() override {
     qputenv("HOME", savedHome_);
@@ -54,10 +54,9 @@ class DropsEndToEnd : public ::testing::Test {
     ASSERT_TRUE(source_->waitForStarted(5000));
     const QString window = e2e::waitForWindow("^dragsource$");
     ASSERT_FALSE(window.isEmpty());
-    QThread::msleep(300);
     xdotool({"mousemove", "--window", window, "60", "60"});
     xdotool({"mousedown", "1"});
-    QThread::msleep(200);
+    // The pointer moves in steps as a hand does, so that each side of the drag sees it.
     const QPoint target = quor_.origin() + inWindow;
     for (int step = 1; step <= 10; ++step) {
       const QPoint from(1160, 910);
@@ -65,9 +64,10 @@ class DropsEndToEnd : public ::testing::Test {
       xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
       QThread::msleep(60);
     }
-    QThread::msleep(300);
+    e2e::syncProgram();
     xdotool({"mouseup", "1"});
-    QThread::msleep(1200);
+    // The drag ends when the source's drag loop returns: it closes the source window then.
+    e2e::syncProgram();
   }
   QPoint statusBar() const { return {200, quor_.screenshot().height() - 6}; }
 
@@ -86,17 +86,15 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
 
   // On the text preview: nothing happens.
   dragOnto({path("c/pics/x.jpg")}, {300, 400});
+  QThread::msleep(1000);  // time for a picture that should not come
   EXPECT_LT(e2e::pixelsOf(quor_.screenshot(), magenta, 16), 100);
   EXPECT_EQ(quor_.caption(), "Quor - c:\\docs");
   EXPECT_TRUE(xdotool({"search", "--onlyvisible", "--name", "^Quor$"}).isEmpty());
 
   // On the status bar: the picture's folder, filter 0 and the picture.
   dragOnto({path("c/pics/x.jpg")}, statusBar());
-  bool shown = false;
-  for (int i = 0; i < 25 && !shown; ++i) {
-    shown = e2e::pixelsOf(quor_.screenshot(), magenta, 16) > 10000;
-    if (!shown) QThread::msleep(200);
-  }
+  const bool shown =
+      e2e::waitUntil([&] { return e2e::pixelsOf(quor_.screenshot(), magenta, 16) > 10000; });
   const QImage after = quor_.screenshot();
   after.save(path("dropped.png"));
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
@@ -112,8 +110,7 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   xdotool({"windowfocus", "--sync", print});
   xdotool({"key", "Return"});
   const QString pdf = path("user/Documents/Quor.pdf");
-  for (int i = 0; i < 50 && !e2e::readFile(pdf).startsWith("%PDF"); ++i) QThread::msleep(200);
-  QThread::msleep(500);
+  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::readFile(pdf).trimmed().endsWith("%%EOF"); }));
   EXPECT_EQ(e2e::readFile(pdf).count("/Type /Page\n"), 1);
 
   // Three files: the several-files box, then the first file only.
@@ -122,6 +119,6 @@ TEST_F(DropsEndToEnd, AJpegDroppedOnTheStatusBarShowsUnderFilterZero) {
   ASSERT_FALSE(box.isEmpty());
   xdotool({"windowfocus", "--sync", box});
   xdotool({"key", "Return"});
-  QThread::msleep(800);
-  EXPECT_LT(e2e::pixelsOf(quor_.screenshot(), magenta, 16), 100);  // the text file is shown now
+  // The text file is shown now.
+  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::pixelsOf(quor_.screenshot(), magenta, 16) < 100; }));
 }

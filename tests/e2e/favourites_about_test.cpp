@@ -33,7 +33,6 @@ class FavouritesAndAbout : public ::testing::Test {
     quor_.key("shift+Home");
     typeIn(quor_.windowId(), text);
     quor_.key("Return");
-    QThread::msleep(600);
   }
 
   QTemporaryDir root_;

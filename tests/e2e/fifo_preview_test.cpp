@@ -39,25 +39,24 @@ TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   EXPECT_EQ(quor.caption(), "Quor - c:\\devices");
-  QThread::msleep(1500);  // the restored file is previewed, then the folder's first one
+  // The restored file is previewed, then the folder's first one.
+  ASSERT_TRUE(quor.waitForStartup());
 
   // A click on the FIFO's row of the file list: nothing is previewed; a click on the text
   // file's row shows its text, so the window went on answering.
   quor.click(340, 64);
-  QThread::msleep(800);
+  QThread::msleep(800);  // time for a preview that should not come
   const QImage onFifo = quor.screenshot();
-  quor.click(340, 52);
-  QThread::msleep(800);
-  const QImage onText = quor.screenshot();
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     onFifo.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/fifo_selected.png");
   EXPECT_EQ(textPixels(onFifo), 0);
-  EXPECT_GT(textPixels(onText), 20);
+  quor.click(340, 52);
+  EXPECT_TRUE(e2e::waitUntil([&] { return textPixels(quor.screenshot()) > 20; }));
 
   // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
   // the selected file.
   quor.key("ctrl+x");
-  ASSERT_FALSE(questionBox().isEmpty());
+  ASSERT_TRUE(e2e::waitUntil([] { return !questionBox().isEmpty(); }));
   e2e::xdotool({"key", "Return"});
   ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
   const QByteArray settings = readFile(home + "/imvsys.ini");

@@ -21,12 +21,12 @@ using e2e::waitForWindow;
 using e2e::writeFile;
 using e2e::xdotool;
 
-bool waitUntilGone(const QString& caption, int ms = 8000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (xdotool({"search", "--onlyvisible", "--name", caption}).isEmpty()) return true;
-    QThread::msleep(200);
-  }
-  return false;
+using e2e::syncProgram;
+
+bool waitUntilGone(const QString& caption) {
+  return e2e::waitUntil([&] {
+    return xdotool({"search", "--onlyvisible", "--name", caption}).isEmpty();
+  });
 }
 
 // Keys and text typed into a window (a dialog takes them where its focus is).
@@ -34,32 +34,30 @@ void keysTo(const QString& window, const QStringList& keys) {
   xdotool({"windowfocus", "--sync", window});
   for (const QString& k : keys) {
     xdotool({"key", k});
-    QThread::msleep(150);
+    syncProgram();
   }
 }
 
 void typeInto(const QString& window, const QString& text) {
   xdotool({"windowfocus", "--sync", window});
   xdotool({"type", "--delay", "30", text});
-  QThread::msleep(200);
+  syncProgram();
 }
 
-// Answers the next box captioned `caption` with keys; false when it did not come.
+// Answers the next box captioned `caption` with keys, and waits until that box has gone (the
+// next may have the same caption); false when it did not come or stayed.
 bool answer(const QString& caption, const QStringList& keys) {
   const QString box = waitForWindow("^" + caption + "$");
   if (box.isEmpty()) return false;
   keysTo(box, keys);
-  waitUntilGone("^" + caption + "$", 3000);
-  return true;
+  return e2e::waitUntil([&] {
+    return !xdotool({"search", "--onlyvisible", "--name", "^" + caption + "$"})
+                .split(u'\n')
+                .contains(box);
+  });
 }
 
-bool waitFor(const std::function<bool()>& ready, int ms = 8000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (ready()) return true;
-    QThread::msleep(200);
-  }
-  return ready();
-}
+bool waitFor(const std::function<bool()>& ready) { return e2e::waitUntil(ready); }
 
 // A program folder as a previous run left it: c:\docs under the all-files filter.
 class FileCommandsEndToEnd : public ::testing::Test {
@@ -78,7 +76,7 @@ class FileCommandsEndToEnd : public ::testing::Test {
     ASSERT_TRUE(quor_.start("c=" + root_.path() + "/c;d=" + root_.path() + "/d"))
         << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs")) << quor_.caption().toStdString();
-    QThread::msleep(1500);  // the start-up timer's first tick selects the first file
+    ASSERT_TRUE(quor_.waitForStartup());  // the start-up refresh selects the first file
   }
   // The tests after this one see the user's own home folder again.
   void TearDown() override { qputenv("HOME", savedHome_); }
@@ -211,7 +209,7 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
   // A right click on the text preview offers "Save": the text goes to a file as it shows.
   quor_.click(300, 400);
   xdotool({"mousemove", "--window", quor_.windowId(), "300", "400", "click", "3"});
-  QThread::msleep(600);
+  ASSERT_TRUE(e2e::waitUntil([&] { return quor_.texts().contains("popup\tQMenu"); }));
   xdotool({"key", "Down"});
   xdotool({"key", "Return"});
   const QString save = waitForWindow("^RTF Menu Save txt file$");
@@ -233,6 +231,6 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
   ASSERT_FALSE(print.isEmpty());
   keysTo(print, {"Return"});
   const QString pdf = root_.path() + "/user/Documents/Quor.pdf";
-  ASSERT_TRUE(waitFor([&] { return readFile(pdf).startsWith("%PDF"); }, 10000));
+  ASSERT_TRUE(waitFor([&] { return readFile(pdf).trimmed().endsWith("%%EOF"); }));
   EXPECT_EQ(readFile(pdf).count("/Type /Page\n"), 1);
 }

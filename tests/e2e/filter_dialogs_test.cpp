@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "dialog_driving.h"
 
@@ -35,14 +36,15 @@ class FilterDialogs : public ::testing::Test {
     if (window.isEmpty()) return false;
     xdotool({"mousemove", "--window", window, "60", "40"});
     xdotool({"mousedown", "1"});
-    QThread::msleep(300);
+    // The pointer moves in steps as a hand does, so that each side of the drag sees it.
     for (int step = 1; step <= 5; ++step) {
       xdotool({"mousemove", "--window", target, QString::number(x - 50 + 10 * step),
                QString::number(y)});
       QThread::msleep(150);
     }
+    syncProgram();
     xdotool({"mouseup", "1"});
-    QThread::msleep(800);
+    syncProgram();
     source.kill();
     source.waitForFinished(3000);
     return true;

@@ -17,11 +17,7 @@ QStringList questionBoxes() {
 }
 
 bool waitForQuestion(int ms) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (!questionBoxes().isEmpty()) return true;
-    QThread::msleep(100);
-  }
-  return false;
+  return e2e::waitUntil([] { return !questionBoxes().isEmpty(); }, ms);
 }
 
 }  // namespace
@@ -36,15 +32,16 @@ TEST(EndToEnd, AFolderChangeAsksOnceAboutItsLargeFirstFile) {
                  "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
-  QThread::msleep(2500);  // the start-up timer has refreshed the folder
+  ASSERT_TRUE(quor.waitForStartup());
   ASSERT_TRUE(questionBoxes().isEmpty());
   const std::vector<int> rows = e2e::treeRowCentres(quor.screenshot());
   ASSERT_GE(rows.size(), 3u);  // (c:), logs, start
 
   quor.click(60, rows[1]);
-  ASSERT_TRUE(waitForQuestion(5000));
+  ASSERT_TRUE(waitForQuestion(e2e::kPatience));
   e2e::xdotool({"key", "Return"});  // Yes: the file is read
-  EXPECT_FALSE(waitForQuestion(1500)) << "asked a second time";
+  EXPECT_FALSE(waitForQuestion(1500))
+      << "asked a second time";  // time for one that should not come
   EXPECT_TRUE(quor.waitForCaption("Quor - c:\\logs"));
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/folder_question.png");

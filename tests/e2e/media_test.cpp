@@ -19,7 +19,7 @@ class MediaEndToEnd : public ::testing::Test {
                    "Height=8400\r\nLastFileList=0\r\nLastFilter=10\r\n");
     ASSERT_TRUE(quor_.start("c=" + root_.path() + "/c")) << quor_.output().toStdString();
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\m"));
-    QThread::msleep(1500);
+    ASSERT_TRUE(quor_.waitForStartup());
   }
   void shot(const QString& name) {
     const QImage image = quor_.screenshot();
@@ -48,22 +48,24 @@ TEST_F(MediaEndToEnd, PlaysToTheEndRepeatsAndStopsForGood) {
 
   // Without repeat: playing shows "再生中", the end of the file brings "停止" back.
   quor_.click(play.x(), play.y());
-  EXPECT_GT(labelInk(quor_.screenshot()), stopped + 5);
-  QThread::msleep(2500);
-  EXPECT_NEAR(labelInk(quor_.screenshot()), stopped, 3);
+  EXPECT_TRUE(e2e::waitUntil([&] { return labelInk(quor_.screenshot()) > stopped + 5; }));
+  EXPECT_TRUE(
+      e2e::waitUntil([&] { return std::abs(labelInk(quor_.screenshot()) - stopped) <= 3; }));
 
   // With repeat the file plays on past its end, several times over.
   quor_.click(repeat.x(), repeat.y());
   quor_.click(play.x(), play.y());
-  QThread::msleep(2500);
+  EXPECT_TRUE(e2e::waitUntil([&] { return labelInk(quor_.screenshot()) > stopped + 5; }));
+  QThread::msleep(2500);  // four times the file's length: still playing
   const QImage repeating = quor_.screenshot();
   shot("media_repeating");
   EXPECT_GT(labelInk(repeating), stopped + 5);
 
   // 停止 with repeat ticked stops for good.
   quor_.click(stop.x(), stop.y());
-  EXPECT_NEAR(labelInk(quor_.screenshot()), stopped, 3);
-  QThread::msleep(2500);
+  EXPECT_TRUE(
+      e2e::waitUntil([&] { return std::abs(labelInk(quor_.screenshot()) - stopped) <= 3; }));
+  QThread::msleep(2500);  // time for a repeat that should not come
   const QImage after = quor_.screenshot();
   shot("media_stopped");
   EXPECT_NEAR(labelInk(after), stopped, 3);

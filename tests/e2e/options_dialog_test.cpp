@@ -95,12 +95,7 @@ TEST_F(OptionsDialog, OkAppliesTheSettingsTheyAreSavedAndComeBack) {
   ASSERT_TRUE(waitForNoWindow("Quor-Option"));
 
   // The preview background follows at once.
-  QThread::msleep(500);
-  const QImage shot = quor_.screenshot();
-  int green = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) green += shot.pixel(x, y) == qRgb(0, 255, 0);
-  EXPECT_GT(green, 2000);
+  EXPECT_TRUE(waitUntil([&] { return pixelsOf(quor_.screenshot(), qRgb(0, 255, 0)) > 2000; }));
 
   ASSERT_TRUE(endConfirmed(quor_)) << quor_.output().toStdString();
   EXPECT_EQ(value("SlideShowTimer"), "2000");

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "session.h"
 
@@ -58,16 +57,16 @@ TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
   // The restored file is shown; a second later the folder's first file of the filter
   // replaces it. The JPEG (blue) never shows: the BMP filter came back too.
   EXPECT_TRUE(waitForPixels(quor, qRgb(255, 0, 0), 2000));
-  EXPECT_TRUE(waitForPixels(quor, qRgb(0, 255, 0), 6000));
+  ASSERT_TRUE(quor.waitForStartup());
+  EXPECT_TRUE(waitForPixels(quor, qRgb(0, 255, 0), e2e::kPatience));
   EXPECT_LT(pixelsOf(quor.screenshot(), qRgb(0, 0, 255)), 100);
   const QByteArray before = readFile(root.path() + "/home/imvsys.ini");
 
   // Ctrl+X asks; Escape answers No and the program goes on.
   quor.key("ctrl+x");
-  ASSERT_FALSE(questionBox().isEmpty());
+  ASSERT_TRUE(e2e::waitUntil([] { return !questionBox().isEmpty(); }));
   e2e::xdotool({"key", "Escape"});
-  QThread::msleep(500);
-  EXPECT_TRUE(questionBox().isEmpty());
+  EXPECT_TRUE(e2e::waitUntil([] { return questionBox().isEmpty(); }));
   EXPECT_FALSE(quor.waitForExit(500));
   EXPECT_EQ(readFile(root.path() + "/home/imvsys.ini"), before);
 

@@ -9,42 +9,83 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 
 namespace e2e {
 
 namespace {
 QProcess* xserver = nullptr;
+QProcess* windowManager = nullptr;
+const QuorSession* lastSession = nullptr;
 
 void pause(int ms) { QThread::msleep(ms); }
-}  // namespace
 
-bool startXServer() {
-  for (int display = 91; display < 120; ++display) {
-    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) continue;
-    xserver = new QProcess;
-    xserver->start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!xserver->waitForStarted(5000)) return false;
-    for (int i = 0; i < 50; ++i) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
-        qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
-        return true;
-      }
-      pause(100);
-    }
-    xserver->kill();
-  }
-  return false;
+bool windowManagerRuns() {
+  QProcess p;
+  p.start(QStringLiteral("xprop"),
+          {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  p.waitForFinished(10000);
+  return p.readAllStandardOutput().contains("window id");
 }
 
+bool startWindowManager(const QString& name) {
+  // Whatever it keeps of its own goes to a folder of the run's, not the user's.
+  static QTemporaryDir own;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    env.insert(QString::fromLatin1(folder), own.path());
+  windowManager = new QProcess;
+  windowManager->setProcessEnvironment(env);
+  windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  windowManager->start(name, {});
+  return windowManager->waitForStarted(5000) && waitUntil(windowManagerRuns);
+}
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    if (done()) return true;
+    pause(100);
+  }
+  return done();
+}
+
+bool startXServer() {
+  // Xvfb takes a free display itself and names it once it listens: no race with another
+  // server starting at the same moment.
+  xserver = new QProcess;
+  xserver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xserver->start(
+      QStringLiteral("Xvfb"),
+      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ardelay"),
+       QString::number(kRepeatDelay), QStringLiteral("-screen"), QStringLiteral("0"),
+       QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  if (!xserver->waitForStarted(5000)) return false;
+  QByteArray display;
+  waitUntil([&] {
+    xserver->waitForReadyRead(100);
+    display += xserver->readAllStandardOutput();
+    return display.contains('\n') || xserver->state() == QProcess::NotRunning;
+  });
+  display = display.trimmed();
+  if (display.isEmpty()) return false;
+  qputenv("DISPLAY", ":" + display);
+  const QString wm = qEnvironmentVariable("QUOR_E2E_WM");
+  return wm.isEmpty() || startWindowManager(wm);
+}
+
+bool underWindowManager() { return windowManager != nullptr; }
+
 void stopXServer() {
-  if (!xserver) return;
-  xserver->terminate();
-  xserver->waitForFinished(3000);
-  delete xserver;
-  xserver = nullptr;
+  for (QProcess** p : {&windowManager, &xserver}) {
+    if (!*p) continue;
+    (*p)->terminate();
+    (*p)->waitForFinished(3000);
+    delete *p;
+    *p = nullptr;
+  }
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -100,13 +141,15 @@ QString xdotool(const QStringList& args) {
 }
 
 QString waitForWindow(const QString& caption, int ms) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), caption});
-    if (!found.isEmpty()) return found.split(u'\n').last();
-    pause(200);
-  }
-  return QString();
+  QString found;
+  waitUntil(
+      [&] {
+        found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), caption});
+        return !found.isEmpty();
+      },
+      ms);
+  return found.isEmpty() ? QString() : found.split(u'\n').last();
 }
 
 int pixelsOf(const QImage& shot, QRgb colour, int tolerance) {
@@ -123,16 +166,19 @@ int pixelsOf(const QImage& shot, QRgb colour, int tolerance) {
 }
 
 bool waitForPixels(const QuorSession& quor, QRgb colour, int ms) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (pixelsOf(quor.screenshot(), colour) > 4000) return true;
-    pause(200);
-  }
-  return false;
+  return waitUntil([&] { return pixelsOf(quor.screenshot(), colour) > 4000; }, ms);
+}
+
+void syncProgram(int ms) {
+  if (lastSession) lastSession->sync(ms);
 }
 
 QuorSession::QuorSession(const QTemporaryDir& root) : root_(root) {}
 
-QuorSession::~QuorSession() { kill(); }
+QuorSession::~QuorSession() {
+  kill();
+  if (lastSession == this) lastSession = nullptr;
+}
 
 bool QuorSession::start(const QString& drives, const QStringList& args) {
   if (!launch(drives, args) || waitForMainWindow(30000, 200) < 0) return false;
@@ -163,7 +209,13 @@ bool QuorSession::launch(const QString& drives, const QStringList& args) {
   env.insert(QStringLiteral("QUOR_HOME"), root_.path() + QStringLiteral("/home"));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.path() + QStringLiteral("/config"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+#ifdef QUOR_PROBE
+  env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOR_PROBE));
+  env.insert(QStringLiteral("QUOR_PROBE_FILE"), probeFile());
+  QFile::remove(probeFile());
+#endif
   process_->setProcessEnvironment(env);
+  lastSession = this;
   process_->setProcessChannelMode(QProcess::MergedChannels);
   launchedAt_ = nowMs();
   process_->start(QStringLiteral(QUOR_BINARY), args);
@@ -211,13 +263,13 @@ QPoint QuorSession::origin() const {
 void QuorSession::click(int x, int y) const {
   xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(x),
            QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-  pause(400);
+  sync();
 }
 
 void QuorSession::key(const QString& keys) const {
   xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window_});
   xdotool({QStringLiteral("key"), keys});
-  pause(400);
+  sync();
 }
 
 QImage QuorSession::screenshot() const { return grabWindow(window_); }
@@ -228,19 +280,72 @@ QImage QuorSession::grabWindow(const QString& windowId) {
 }
 
 bool QuorSession::waitForCaption(const QString& caption, int ms) const {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) {
-    if (this->caption() == caption) return true;
-    pause(200);
-  }
-  return false;
+  return waitUntil([&] { return this->caption() == caption; }, ms);
 }
 
-bool QuorSession::waitForExit(int ms) { return process_->waitForFinished(ms); }
+bool QuorSession::waitForExit(int ms) {
+  return process_->state() == QProcess::NotRunning || process_->waitForFinished(ms);
+}
 
 QString QuorSession::output() const {
   return process_ ? QString::fromLocal8Bit(process_->readAll()) : QString();
+}
+
+QStringList QuorSession::texts() const {
+  QFile f(probeFile());
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+namespace {
+// The text of a line of texts(), past its kind.
+QString textPart(const QString& line) {
+  return line.startsWith(QStringLiteral("focus\t")) ? QString() : line.section(u'\t', 1);
+}
+}  // namespace
+
+bool QuorSession::waitForText(const QString& text, int ms) const {
+  return waitUntil(
+      [&] {
+        const QStringList lines = texts();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& line) { return textPart(line) == text; });
+      },
+      ms);
+}
+
+QString QuorSession::waitForTextStarting(const QString& start, int ms) const {
+  QString found;
+  waitUntil(
+      [&] {
+        for (const QString& line : texts())
+          if (textPart(line).startsWith(start)) found = textPart(line);
+        return !found.isEmpty();
+      },
+      ms);
+  return found;
+}
+
+quint64 QuorSession::tick() const {
+  const QStringList lines = texts();
+  return lines.isEmpty() ? 0 : lines.first().section(u'\t', 1).toULongLong();
+}
+
+bool QuorSession::sync(int ms) const {
+#ifdef QUOR_PROBE
+  if (!process_ || process_->state() != QProcess::Running) return true;
+  // Two turns of the program's loop after now: the input already sent has been taken in. A
+  // program that ends meanwhile has handled it too.
+  const quint64 now = tick();
+  return waitUntil([&] { return tick() >= now + 2 || process_->waitForFinished(0); }, ms);
+#else
+  (void)ms;
+  return true;  // a program started without the probe cannot tell
+#endif
+}
+
+bool QuorSession::waitForStartup(int ms) const {
+  return waitForText(QStringLiteral("startupRefreshed=true"), ms);
 }
 
 }  // namespace e2e

@@ -7,14 +7,27 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace e2e {
 
-// Starts Xvfb on a free display and points DISPLAY at it; call before QApplication.
+// How long a wait for the program gives it: generous, for a busy machine.
+constexpr int kPatience = 20000;
+
+// Asks `done` every 100 ms until it answers true, for up to `ms`; whether it did. Every wait
+// of these tests for a step to be done goes through here.
+bool waitUntil(const std::function<bool()>& done, int ms = kPatience);
+
+// Starts Xvfb on a display it chooses itself and points DISPLAY at it; with QUOR_E2E_WM set
+// (to "openbox") that window manager runs on it too. A key held down repeats after
+// kRepeatDelay ms. Call before QApplication.
+constexpr int kRepeatDelay = 1500;
 bool startXServer();
 void stopXServer();
+// Whether a window manager runs on the test's screen.
+bool underWindowManager();
 
 class QuorSession {
  public:
@@ -47,8 +60,29 @@ class QuorSession {
   bool waitForExit(int ms);
   QString output() const;
 
+  // What the program's shown windows say, one line each: "window<TAB>caption", then
+  // "label<TAB>text", "edit<TAB>text", "combo<TAB>text", "button<TAB>text" and
+  // "property<TAB>name=value" of that window's shown parts, "popup<TAB>class" for an open popup
+  // (a menu, a list), last "focus<TAB>class<TAB>text"
+  // (line breaks in texts written as \r and \n). Read from the program a moment ago.
+  QStringList texts() const;
+  // Whether some shown label, box or caption reads exactly `text`, within `ms`.
+  bool waitForText(const QString& text, int ms = kPatience) const;
+  // Whether some shown label, box or caption begins with `start`, within `ms`; the first
+  // such text.
+  QString waitForTextStarting(const QString& start, int ms = kPatience) const;
+  // Waits until the program's event loop has come round after the input sent so far (it has
+  // handled it); false when it did not within `ms`.
+  bool sync(int ms = kPatience) const;
+  // Waits for the start-up timer's refresh of the folder, after which input goes to a window
+  // that stays as it is.
+  bool waitForStartup(int ms = kPatience) const;
+
  private:
+  quint64 tick() const;
+  QString probeFile() const { return probe_.path() + QStringLiteral("/texts"); }
   const QTemporaryDir& root_;
+  QTemporaryDir probe_;  // beside the test's folders, which tests compare whole
   std::unique_ptr<QProcess> process_;
   QString window_;
   qint64 launchedAt_ = 0;
@@ -79,5 +113,9 @@ bool waitForPixels(const QuorSession& quor, QRgb colour, int ms);
 
 // Runs xdotool with arguments; returns its standard output, trimmed.
 QString xdotool(const QStringList& args);
+
+// Waits until the program last started has handled the input sent so far (see
+// QuorSession::sync); at once when none runs.
+void syncProgram(int ms = kPatience);
 
 }  // namespace e2e

@@ -9,39 +9,30 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 
+#include "dialog_driving.h"
 #include "session.h"
 #include "support/stub_opener.h"
 
 namespace {
 
+using e2e::syncProgram;
+using e2e::waitForWindow;
 using e2e::writeFile;
 using e2e::xdotool;
-
-void pause(int ms) { QThread::msleep(ms); }
-
-QString waitForWindow(const QString& name) {
-  for (int i = 0; i < 50; ++i) {
-    const QString id = xdotool({"search", "--onlyvisible", "--name", name});
-    if (!id.isEmpty()) return id.split('\n').first();
-    pause(200);
-  }
-  return {};
-}
 
 // Clicks a point of a window (pixels from its top-left corner).
 void clickIn(const QString& window, int x, int y) {
   xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"});
-  pause(300);
+  syncProgram();
 }
 
 void keysTo(const QString& window, const QStringList& keys) {
   xdotool({"windowfocus", "--sync", window});
   for (const QString& k : keys) {
     xdotool({"key", k});
-    pause(250);
+    syncProgram();
   }
 }
 
@@ -49,8 +40,14 @@ void typeInto(const QString& window, int x, int y, const QString& text) {
   clickIn(window, x, y);
   keysTo(window, {"ctrl+a"});
   xdotool({"type", "--delay", "20", text});
-  pause(300);
+  syncProgram();
 }
+
+// The search tool's summary once its walk and sorting are done; "" when none came.
+QString searchSummary(const e2e::QuorSession& quor, int ms = e2e::kPatience) {
+  return quor.waitForTextStarting(QStringLiteral("検索完了 "), ms);
+}
+bool searchDone(const e2e::QuorSession& quor) { return !searchSummary(quor).isEmpty(); }
 
 QImage grab(const QString& window, const QString& name) {
   const QImage shot = e2e::QuorSession::grabWindow(window);
@@ -80,6 +77,7 @@ TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
   testing_support::StubOpener opener(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
 
   quor.key("ctrl+s");
   const QString tool = waitForWindow("フォルダ/ファイル検索ﾂｰﾙ");
@@ -88,21 +86,22 @@ TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
   clickIn(tool, search::kSubfolders[0], search::kSubfolders[1]);
   // Return anywhere in the window presses the start button; the link cycle ends the walk.
   keysTo(tool, {"Return"});
-  pause(1500);
+  const QString firstSummary = searchSummary(quor);
+  ASSERT_FALSE(firstSummary.isEmpty()) << quor.texts().join('\n').toStdString();
   grab(tool, "search_by_name");
   // By name the start folder comes first, and the search selects it.
   clickIn(tool, search::kOpen[0], search::kOpen[1]);
   EXPECT_EQ(opener.waitFor(1).value(0), c);
 
   clickIn(tool, search::kFoldersFirst[0], search::kFoldersFirst[1]);
-  pause(500);
+  ASSERT_TRUE(searchDone(quor));
   grab(tool, "search_folders_first");
   clickIn(tool, search::kOpen[0], search::kOpen[1]);
   EXPECT_TRUE(QFileInfo(opener.waitFor(2).value(1)).isDir())
       << opener.recorded().join(' ').toStdString();
 
   clickIn(tool, search::kFilesFirst[0], search::kFilesFirst[1]);
-  pause(500);
+  ASSERT_TRUE(searchDone(quor));
   grab(tool, "search_files_first");
   clickIn(tool, search::kOpen[0], search::kOpen[1]);
   const QString firstFile = QUrl(opener.waitFor(3).value(2)).toLocalFile();
@@ -124,14 +123,18 @@ TEST(EndToEnd, SearchToolFindsSortsOpensAndApplies) {
 
   // A double click on "data" in the folder list makes it the start folder of the next search.
   xdotool({"mousemove", "--window", tool, "50", "55", "click", "--repeat", "2", "1"});
-  pause(300);
+  syncProgram();
   keysTo(tool, {"Return"});
-  pause(1000);
+  // The new walk's summary: c:\data holds fewer entries than c:\.
+  ASSERT_TRUE(e2e::waitUntil([&] {
+    const QString now = searchSummary(quor, 0);
+    return !now.isEmpty() && now != firstSummary;
+  })) << quor.texts().join('\n').toStdString();
   grab(tool, "search_in_data");
   // The first entry by name now lies in c:\data (a file whose name begins with "." sorts
   // before the folder's own entry).
   clickIn(tool, search::kByName[0], search::kByName[1]);
-  pause(300);
+  ASSERT_TRUE(searchDone(quor));
   clickIn(tool, search::kOpen[0], search::kOpen[1]);
   EXPECT_TRUE(QUrl(opener.waitFor(7).value(6)).toLocalFile().startsWith(c + "/data/"))
       << opener.recorded().join(' ').toStdString();
@@ -146,6 +149,7 @@ TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
   writeFile(c + "/a.jpg", "existing");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
   quor.key("ctrl+F9");
   const QString tool = waitForWindow("拡張子変換ツール");
   ASSERT_FALSE(tool.isEmpty());
@@ -154,9 +158,7 @@ TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
   grab(tool, "extension_before");
   clickIn(tool, 313, 315);
   // The clash is reported in a message box; Return closes it.
-  pause(500);
-  xdotool({"key", "Return"});
-  pause(500);
+  ASSERT_TRUE(e2e::answerMessage());
   EXPECT_EQ(readFile(c + "/x.jpg"), "x");
   EXPECT_EQ(readFile(c + "/Y.jpg"), "y");
   EXPECT_EQ(readFile(c + "/a.jpg"), "existing");
@@ -164,9 +166,7 @@ TEST(EndToEnd, ExtensionToolRenamesWithoutReplacing) {
   // A new extension that leaves the folder is refused.
   typeInto(tool, 211, 325, "..\\x");
   clickIn(tool, 313, 315);
-  pause(500);
-  xdotool({"key", "Return"});
-  pause(300);
+  ASSERT_TRUE(e2e::answerMessage());
   grab(tool, "extension_after");
   EXPECT_EQ(QDir(c).entryList(QDir::Files, QDir::Name),
             QStringList({"Y.jpg", "a.jpeg", "a.jpg", "x.jpg"}));
@@ -182,6 +182,7 @@ TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
   testing_support::StubOpener opener(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + c)) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());
 
   // 表示 → ミニマムWebブラウザ, by the keyboard.
   keysTo(quor.windowId(), {"alt+v", "Down", "Down", "Down", "Return"});
@@ -189,16 +190,11 @@ TEST(EndToEnd, MiniWebBrowserShowsATypedAddressAndHelpOpens) {
   ASSERT_FALSE(web.isEmpty());
   typeInto(web, 90, 7, QUrl::fromLocalFile(c + "/start.html").toString());
   keysTo(web, {"Return"});
-  int red = 0;
-  for (int i = 0; i < 40 && red < 500; ++i) {
-    pause(250);
-    // The window is made again with a drawing surface for the web engine: find it anew.
+  // The window is made again with a drawing surface for the web engine: find it anew.
+  EXPECT_TRUE(e2e::waitUntil([&] {
     const QImage shot = grab(waitForWindow("ミニマムWebブラウザー"), "mini_web");
-    red = 0;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x) red += shot.pixel(x, y) == qRgb(255, 0, 0);
-  }
-  EXPECT_GE(red, 500);
+    return e2e::pixelsOf(shot, qRgb(255, 0, 0)) >= 500;
+  }));
 
   // ヘルプ → ヘルプ opens the help shipped with the build, whatever the program folder.
   keysTo(quor.windowId(), {"alt+h", "Down", "Return"});

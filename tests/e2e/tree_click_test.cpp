@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPalette>
 #include <QTemporaryDir>
 
@@ -17,6 +18,9 @@ void makeTree(const QString& root) {
   QFile f(root + "/c/beta/note.txt");
   f.open(QIODevice::WriteOnly);
   f.write("hello");
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  picture.save(root + "/c/beta/pic.bmp", "BMP");
 }
 
 }  // namespace
@@ -26,6 +30,7 @@ TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
   makeTree(root.path());
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());  // its refresh would move the tree's selection
   const QImage first = quor.screenshot();
   ASSERT_FALSE(first.isNull());
 
@@ -47,14 +52,12 @@ TEST(EndToEnd, ClickingAFolderInTheTreeMakesItCurrent) {
   quor.click(60, row);
   EXPECT_TRUE(quor.waitForCaption("Quor - c:\\beta")) << quor.caption().toStdString();
 
-  // The window shows the yellow info label and the status line names the folder's file.
+  // The status line names the folder's picture (the start-up filter shows pictures) and how
+  // many it holds; the yellow info label shows.
+  EXPECT_TRUE(quor.waitForText(QStringLiteral("c:\\beta\\pic.bmp   c:\\beta内1のファイル")))
+      << quor.texts().join('\n').toStdString();
   const QImage after = quor.screenshot();
-  after.save(root.path() + "/window.png");
-  int yellow = 0;
-  for (int y = 0; y < after.height(); ++y)
-    for (int x = 0; x < after.width(); ++x)
-      if (after.pixel(x, y) == qRgb(255, 255, 0)) ++yellow;
-  EXPECT_GT(yellow, 100);
+  EXPECT_GT(e2e::pixelsOf(after, qRgb(255, 255, 0)), 100);
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     after.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/tree_click.png");
 }

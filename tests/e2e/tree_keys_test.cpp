@@ -15,6 +15,7 @@ TEST(EndToEnd, KeysStillReachTheTreeAfterACollapse) {
   e2e::writeFile(root.path() + "/c/a.bmp", "not a picture");  // the file list is not empty
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForStartup());  // its refresh would move the tree's selection
 
   const int treeTop = 52 + 22;  // below the menu bar and the filter box
   quor.click(30, treeTop + 9);  // the drive node

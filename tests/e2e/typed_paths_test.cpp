@@ -40,24 +40,14 @@ void prepare(const QString& root) {
   writeFile(home + "/imvsys.ini", "LastPath=c:\\\r\nLastFilter=0\r\n");
 }
 
-// A visible window whose caption is exactly `name`, waited for a few seconds.
-QString waitForWindow(const QString& name, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString found = xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
-    if (!found.isEmpty()) return found.split(u'\n').first();
-    QThread::msleep(200);
-  }
-  return QString();
-}
+// A visible window whose caption is exactly `name`.
+QString waitForWindow(const QString& name) { return e2e::waitForWindow("^" + name + "$"); }
 
-bool waitForNoWindow(const QString& id, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    if (xdotool({"getwindowname", id}).isEmpty()) return true;
-    if (xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').indexOf(id) < 0)
-      return true;
-    QThread::msleep(200);
-  }
-  return false;
+bool waitForNoWindow(const QString& id) {
+  return e2e::waitUntil([&] {
+    return xdotool({"getwindowname", id}).isEmpty() ||
+           xdotool({"search", "--onlyvisible", "--name", "."}).split(u'\n').indexOf(id) < 0;
+  });
 }
 
 // Types into a window that has the keyboard focus, then presses Return.
@@ -65,7 +55,7 @@ void typeAndEnter(const QString& window, const QString& text) {
   xdotool({"windowfocus", "--sync", window});
   xdotool({"type", "--delay", "20", text});
   xdotool({"key", "Return"});
-  QThread::msleep(600);
+  e2e::syncProgram();
 }
 
 class TypedPaths : public ::testing::Test {
@@ -76,7 +66,7 @@ class TypedPaths : public ::testing::Test {
     ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\"));
     // The start-up timer refreshes the folder (and refills the path box) a second or two
     // after the window shows; typing starts after it.
-    QThread::msleep(2500);
+    ASSERT_TRUE(quor_.waitForStartup());
   }
   // Clicks into the path box at the top of the window, selects its text (Ctrl+A is a menu
   // key), types over it and presses Return.
@@ -93,6 +83,12 @@ class TypedPaths : public ::testing::Test {
     xdotool({"windowfocus", "--sync", question});
     xdotool({"key", "Return"});
     ASSERT_TRUE(quor_.waitForExit(15000)) << quor_.output().toStdString();
+  }
+  // The class of the program's widget that has the keyboard focus.
+  QString focusedClass() const {
+    for (const QString& line : quor_.texts())
+      if (line.startsWith("focus\t")) return line.section(u'\t', 1, 1);
+    return {};
   }
   QString saved(const QString& key) const {
     for (const QByteArray& line : readFile(root_.path() + "/home/imvsys.ini").split('\n'))
@@ -114,7 +110,7 @@ TEST_F(TypedPaths, EnterInThePathBoxOpensFoldersAndFilesAndReportsMissingPaths) 
   // folder's first file, red).
   typeInPathBox("c:\\pics\\b.bmp");
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
-  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), 4000));
+  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), e2e::kPatience));
   EXPECT_LT(pixelsOf(quor_.screenshot(), qRgb(255, 0, 0)), 100);
 
   typeInPathBox("c:\\nothing");
@@ -167,18 +163,18 @@ TEST_F(TypedPaths, AFileNameTypedInTheOpenDialogIsShown) {
   typeAndEnter(dialog, root_.path() + "/c/pics/b.bmp");
   ASSERT_TRUE(waitForNoWindow(dialog));
   EXPECT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
-  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), 4000));
+  EXPECT_TRUE(waitForPixels(quor_, qRgb(0, 255, 0), e2e::kPatience));
 }
 
 TEST_F(TypedPaths, TabbingIntoAFileListWithoutSelectionShowsNothing) {
   // Other capitals than the listed name: the folder opens and no file is selected.
   typeInPathBox("c:\\pics\\A.BMP");
   ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\pics")) << quor_.caption().toStdString();
-  QThread::msleep(500);
   ASSERT_LT(pixelsOf(quor_.screenshot(), qRgb(255, 0, 0)), 100);
-  // From the path box past the filter box and the tree into the file list.
-  for (int i = 0; i < 3; ++i) quor_.key("Tab");
-  QThread::msleep(800);
+  // Tab moves the focus round the window's controls into the file list.
+  for (int i = 0; i < 10 && focusedClass() != "QListView"; ++i) quor_.key("Tab");
+  ASSERT_EQ(focusedClass(), "QListView") << quor_.texts().join('\n').toStdString();
+  QThread::msleep(800);  // time for a preview that should not come
   const QImage shot = quor_.screenshot();
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/file_list_tab.png");

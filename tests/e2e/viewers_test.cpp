@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
 
 #include "session.h"
 
@@ -56,15 +55,10 @@ void prepare(const QString& root, const QByteArray& settings, int filter = 0) {
 
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
-bool waitUntil(const std::function<bool()>& done, int ms = 6000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (done()) return true;
-    QThread::msleep(100);
-  }
-  return done();
-}
+using e2e::syncProgram;
+using e2e::waitUntil;
 
-bool screenPixelIs(int x, int y, QRgb colour, int ms = 6000) {
+bool screenPixelIs(int x, int y, QRgb colour, int ms = e2e::kPatience) {
   return waitUntil([&] { return screen().pixel(x, y) == colour; }, ms);
 }
 
@@ -99,10 +93,25 @@ QString messageBox() {
   return found.isEmpty() ? QString() : found.first();
 }
 
+// Presses and releases keys in a window. The viewers act on a key still held after they
+// yield (a release taken in during the yield cancels it), so the keys are held until the
+// program has taken the press in, as a hand holds them, but not so long that they repeat.
 void keyTo(const QString& win, const QString& keys) {
   xdotool({"windowfocus", "--sync", win});
-  xdotool({"key", keys});
-  QThread::msleep(300);
+  xdotool({"keydown", keys});
+  syncProgram(e2e::kRepeatDelay * 2 / 3);
+  xdotool({"keyup", keys});
+  syncProgram();
+}
+
+// Opens a popup menu with the right button at a point of the screen, or of a window; whether
+// it opened.
+bool popUpAt(const e2e::QuorSession& quor, int x, int y, const QString& window = {}) {
+  QStringList move = {"mousemove"};
+  if (!window.isEmpty()) move << "--window" << window;
+  xdotool(move << QString::number(x) << QString::number(y) << "click"
+               << "3");
+  return waitUntil([&] { return quor.texts().contains("popup\tQMenu"); });
 }
 
 void saveShot(const QImage& shot, const char* name) {
@@ -110,12 +119,10 @@ void saveShot(const QImage& shot, const char* name) {
     shot.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name);
 }
 
-// Starts quor and waits until the folder's first file is shown (the start-up timer has
-// made the folder current again by then).
+// Starts quor and waits until the start-up timer has made the folder current again and so
+// shown its first file.
 bool startOnPictures(e2e::QuorSession& quor, const QTemporaryDir& root) {
-  if (!quor.start("c=" + root.path() + "/c")) return false;
-  QThread::msleep(3500);
-  return true;
+  return quor.start("c=" + root.path() + "/c") && quor.waitForStartup();
 }
 
 // F8 in the main window; the full-screen viewer it opened, or "".
@@ -153,19 +160,19 @@ TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
   }
 
   keyTo(viewer, "s");  // the slideshow steps every 500 ms
-  EXPECT_TRUE(screenPixelIs(5, 5, kGreen, 1200));
-  EXPECT_TRUE(screenPixelIs(5, 5, kRed, 1200));
+  EXPECT_TRUE(screenPixelIs(5, 5, kGreen));
+  EXPECT_TRUE(screenPixelIs(5, 5, kRed));
   keyTo(viewer, "s");
   const QRgb stopped = screen().pixel(5, 5);
-  QThread::msleep(1500);
+  QThread::msleep(1500);  // three steps of a slideshow that should no longer run
   EXPECT_EQ(screen().pixel(5, 5), stopped);
 
   // N held down for two seconds: the key repeats; the viewer keeps answering.
   xdotool({"windowfocus", "--sync", viewer});
   xdotool({"keydown", "n"});
-  QThread::msleep(2000);
+  QThread::msleep(2000);  // the holding of the key
   xdotool({"keyup", "n"});
-  QThread::msleep(300);
+  syncProgram();
   ASSERT_FALSE(fullScreenViewer().isEmpty());
 
   keyTo(viewer, "x");
@@ -195,7 +202,7 @@ TEST(EndToEnd, FullScreenKeepRatioAndNaturalSizePlaceTheEdges) {
     EXPECT_EQ(shot.pixel(1274, 186), kRed);
     EXPECT_EQ(shot.pixel(5, 198), kWhite);
     keyTo(viewer, "n");  // c: 300 x 2000, taller: full height, centred sideways
-    ASSERT_TRUE(screenPixelIs(600, 5, kGreen));
+    ASSERT_TRUE(screenPixelIs(600, 5, kGreen)) << quor.texts().join('\n').toStdString();
     shot = screen();
     saveShot(shot, "fullscreen_keep_tall.png");
     // left = 19200 \ 2 - 2304 \ 2 = 8448 twips = 563.2 pixels, width 153.6 pixels.
@@ -228,9 +235,6 @@ TEST(EndToEnd, FullScreenTextRefusesTheSlideshowAndStepsThroughTexts) {
   ASSERT_TRUE(startOnPictures(quor, root)) << quor.output().toStdString();
   const QString viewer = pressF8(quor);
   ASSERT_FALSE(viewer.isEmpty());
-  QThread::msleep(300);
-  const QImage first = screen();
-  saveShot(first, "fullscreen_text.png");
   auto darkRows = [](const QImage& shot) {
     int rows = 0;
     for (int y = 0; y < 600; ++y)
@@ -241,8 +245,10 @@ TEST(EndToEnd, FullScreenTextRefusesTheSlideshowAndStepsThroughTexts) {
         }
     return rows;
   };
+  EXPECT_TRUE(waitUntil([&] { return darkRows(screen()) > 3; }));  // the first text's line
+  const QImage first = screen();
+  saveShot(first, "fullscreen_text.png");
   const int firstRows = darkRows(first);
-  EXPECT_GT(firstRows, 3);  // the first text's line
 
   keyTo(viewer, "s");
   ASSERT_TRUE(waitUntil([] { return !messageBox().isEmpty(); }));
@@ -252,7 +258,7 @@ TEST(EndToEnd, FullScreenTextRefusesTheSlideshowAndStepsThroughTexts) {
   keyTo(box, "Return");
   // Gone, and not shown again: the key that asked counts once.
   EXPECT_TRUE(waitUntil([] { return messageBox().isEmpty(); }));
-  QThread::msleep(500);
+  QThread::msleep(500);  // time for a second box that should not come
   EXPECT_TRUE(messageBox().isEmpty());
   ASSERT_FALSE(fullScreenViewer().isEmpty());  // the viewer stays
 
@@ -274,9 +280,12 @@ TEST(EndToEnd, MinimumWindowMirrorsAndItsChangerMovesTheMainWindow) {
   EXPECT_EQ(xdotool({"getwindowname", mini}), "ミニマムウィンドウ - c:\\pics\\a.bmp");
   // The main window hides while the minimum window is open.
   EXPECT_TRUE(waitUntil([] { return windows("^Quor - ").isEmpty(); }));
-  const QRect g = geometry(mini);
-  EXPECT_EQ(g.left(), 0);
-  EXPECT_EQ(g.bottom(), 1023);
+  // At the bottom left corner of the screen (a window manager places it a moment later).
+  EXPECT_TRUE(waitUntil([&] {
+    const QRect g = geometry(mini);
+    return g.left() == 0 && g.bottom() == 1023;
+  })) << geometry(mini).left()
+      << "," << geometry(mini).bottom();
   const QImage mirror = QGuiApplication::primaryScreen()->grabWindow(mini.toULongLong()).toImage();
   saveShot(mirror, "minimum_window.png");
   EXPECT_EQ(mirror.pixel(3, 3), kRed);
@@ -287,7 +296,7 @@ TEST(EndToEnd, MinimumWindowMirrorsAndItsChangerMovesTheMainWindow) {
   const QString changer = windows("^ミニマムディレクトリチェンジャー").first();
   EXPECT_EQ(xdotool({"getwindowname", changer}), "ミニマムディレクトリチェンジャー　- c:\\pics");
   xdotool({"mousemove", "--window", changer, "40", "10", "click", "1"});
-  QThread::msleep(300);
+  syncProgram();
   xdotool({"key", "ctrl+a", "BackSpace"});
   xdotool({"type", "c:\\other"});
   xdotool({"key", "Return"});
@@ -324,8 +333,7 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   ASSERT_TRUE(screenPixelIs(5, 5, kRed));
 
   // Right button over the picture: the popup; 次へ is its fourth item.
-  xdotool({"mousemove", "100", "100", "click", "3"});
-  QThread::msleep(400);
+  ASSERT_TRUE(popUpAt(quor, 100, 100));
   saveShot(screen(), "fullscreen_popup.png");
   xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
   ASSERT_TRUE(screenPixelIs(5, 5, kCyan));  // b: 2000 x 300, wider than the screen
@@ -337,8 +345,7 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   saveShot(screen(), "fullscreen_scrolled.png");
 
   // Right button over the background beside the picture: 閉じる(&Q), the fifth item.
-  xdotool({"mousemove", "600", "600", "click", "3"});
-  QThread::msleep(400);
+  ASSERT_TRUE(popUpAt(quor, 600, 600));
   xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
 
@@ -347,17 +354,15 @@ TEST(EndToEnd, PopupMenusAndTheScrollBarWorkByMouse) {
   quor.key("m");
   ASSERT_TRUE(waitUntil([] { return !windows("^ミニマムウィンドウ - ").isEmpty(); }));
   const QString mini = windows("^ミニマムウィンドウ - ").first();
-  xdotool({"mousemove", "--window", mini, "20", "20", "click", "3"});
-  QThread::msleep(400);
+  ASSERT_TRUE(popUpAt(quor, 20, 20, mini));
   xdotool({"key", "Down", "Return"});
   EXPECT_TRUE(waitUntil([] { return !windows("^ミニマムディレクトリチェンジャー").isEmpty(); }));
   // Its 閉じる(&Q), the sixth item, closes both. (Without a window manager there is no close
   // box to click; the close box's road is the unit tests'.)
-  xdotool({"mousemove", "--window", mini, "20", "20", "click", "3"});
-  QThread::msleep(400);
+  ASSERT_TRUE(popUpAt(quor, 20, 20, mini));
   xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
   EXPECT_TRUE(waitUntil([] { return windows("^ミニマム").isEmpty(); }));
-  EXPECT_FALSE(windows("^Quor - ").isEmpty());
+  EXPECT_TRUE(waitUntil([] { return !windows("^Quor - ").isEmpty(); }));
 }
 
 TEST(EndToEnd, MinimumWindowKeepsThePictureProportionsWhenResized) {
@@ -374,8 +379,10 @@ TEST(EndToEnd, MinimumWindowKeepsThePictureProportionsWhenResized) {
   xdotool({"windowsize", mini, "300", "90"});
   EXPECT_TRUE(waitUntil([&] { return std::abs(geometry(mini).width() - 144) <= 1; }))
       << geometry(mini).width() << "x" << geometry(mini).height();
-  QThread::msleep(500);
-  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(mini.toULongLong()).toImage();
+  QImage shot;
+  EXPECT_TRUE(waitUntil([&] {  // redrawn to fill it
+    shot = QGuiApplication::primaryScreen()->grabWindow(mini.toULongLong()).toImage();
+    return shot.pixel(shot.width() - 3, shot.height() - 3) == kYellow;
+  }));
   saveShot(shot, "minimum_window_resized.png");
-  EXPECT_EQ(shot.pixel(shot.width() - 3, shot.height() - 3), kYellow);  // redrawn to fill it
 }

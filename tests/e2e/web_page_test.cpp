@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "session.h"
 
@@ -16,16 +15,8 @@ TEST(EndToEnd, AnHtmlFileIsShownThroughTheEngineLoadedOnDemand) {
                  "Height=8400\r\nLastFileList=0\r\nLastFilter=9\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
-  int magenta = 0;
-  for (int attempt = 0; attempt < 60 && magenta < 10000; ++attempt) {
-    QThread::msleep(250);
-    const QImage shot = quor.screenshot();
-    magenta = 0;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x)
-        if (shot.pixel(x, y) == qRgb(255, 0, 255)) ++magenta;
-  }
-  EXPECT_GE(magenta, 10000);
+  EXPECT_TRUE(
+      e2e::waitUntil([&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 0, 255)) >= 10000; }));
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/web_page.png");
 }

@@ -1,6 +1,7 @@
 #include "core/navigation.h"
 #include "mainwin_fixture.h"
 #include "platform/os/fileinfo.h"
+#include "support/listing_clock.h"
 
 using quor::DirChange;
 using quor::GoPath;
@@ -181,6 +182,7 @@ TEST_F(MainWindowTest, DirChangeSelectsTheFirstFileAgainAfterAMoveDuringThePrevi
 
 TEST_F(MainWindowTest, AFolderChangeReadsEachFolderOnce) {
   // Folders written just now: their readings are not kept beyond the change, yet shared in it.
+  const FrozenListingClock clock;
   for (const char* name : {"big/a.bmp", "big/b.bmp", "big/c.txt"}) drives_.write(u'c', name, "B");
   drives_.mkdir(u'c', "big/inner");
   quor::Form1& f = window();

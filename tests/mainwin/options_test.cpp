@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QWidget>
 
 #include "core/navigation.h"
 #include "dialogs/optionform.h"
@@ -124,6 +125,31 @@ TEST_F(OptionsTest, RefusedIntervalsAndSizesKeepTheDialogOpenAndApplyNothing) {
   }));
   EXPECT_EQ(shared_.SlideShowTimer, 100);
   EXPECT_EQ(shared_.StrSize, 4.0);
+}
+
+TEST_F(OptionsTest, ARefusedValuePutsTheFocusInItsBox) {
+  // The box the dialog's focus lies in (or in a part of it, such as its text field).
+  const auto holdsFocus = [](quor::OptionForm& d, forms::ComboBox& box) {
+    const QWidget* focus = d.window()->focusWidget();
+    return focus && (focus == box.widget() || box.widget()->isAncestorOf(focus));
+  };
+  struct Row {
+    const char *interval, *size;
+    bool intervalRefused;
+  } rows[] = {{"0", "10.5", true}, {"1", "3.9", false}};
+  for (const Row& r : rows) {
+    withOptions([&](quor::OptionForm& d) {
+      forms::ComboBox& refused = r.intervalRefused ? d.Combo1 : d.Combo2;
+      forms::ComboBox& other = r.intervalRefused ? d.Combo2 : d.Combo1;
+      d.SSTab1.setTab(3);  // the full-screen page, where the two boxes are
+      d.Combo1.setText(r.interval);
+      d.Combo2.setText(r.size);
+      other.SetFocus();  // where the user left it
+      ASSERT_TRUE(holdsFocus(d, other));
+      d.Command4_Click();
+      EXPECT_TRUE(holdsFocus(d, refused)) << r.interval << " " << r.size;
+    });
+  }
 }
 
 TEST_F(OptionsTest, OkSetsTheMenuChecksTheFileListAndTheSharedSettings) {

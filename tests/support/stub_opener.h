@@ -28,12 +28,12 @@ class StubOpener {
   StubOpener& operator=(const StubOpener&) = delete;
 
   // The lines recorded, once at least `count` have arrived (the opener runs detached) or
-  // after a few seconds.
+  // after twenty seconds.
   QStringList waitFor(int count) const {
     QElapsedTimer clock;
     clock.start();
     QStringList lines;
-    while (clock.elapsed() < 5000) {
+    while (clock.elapsed() < 20000) {
       lines = recorded();
       if (lines.size() >= count) break;
       QThread::msleep(20);

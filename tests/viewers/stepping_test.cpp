@@ -93,9 +93,8 @@ TEST_F(ViewerTest, SlideshowStepsAtTheIntervalEvenFromASettingOfZero) {
     click();
   };
   w.Slideon_Click();
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return steps > 1; }, 10000));
   w.Slideon_Click();
-  EXPECT_GT(steps, 1);
   EXPECT_FALSE(w.Slide.Enabled());
   EXPECT_FALSE(w.Slideon.Checked());
 }
@@ -118,11 +117,12 @@ TEST_F(ViewerTest, RequestsDuringAStepBecomeOnePendingStep) {
     QThread::msleep(3);
     w.listnext_Click();
   }
-  QTest::qWait(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired >= 20 && w.stepDepth() == 0; }, 10000));
   EXPECT_EQ(w.deepestStep(), 1);  // never a step inside a step
-  EXPECT_EQ(w.stepDepth(), 0);
-  // Whatever ran last, the window shows the main window's current file.
-  EXPECT_EQ(w.Caption(), "ミニマムウィンドウ - " + shared_.SelFile);
+  // Whatever ran last, the window comes to show the main window's current file.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return w.Caption() == "ミニマムウィンドウ - " + shared_.SelFile; }, 10000))
+      << w.Caption().toStdString();
 }
 
 TEST_F(ViewerTest, ClosingDuringAStepEndsTheStep) {
@@ -142,6 +142,5 @@ TEST_F(ViewerTest, ClosingDuringAStepEndsTheStep) {
   EXPECT_FALSE(w.loaded());
   EXPECT_EQ(w.Caption(), caption);  // no refresh after the close
   EXPECT_EQ(mini(), nullptr);
-  settle();
-  EXPECT_EQ(f.MiniWindowSlot.retiredCount(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.MiniWindowSlot.retiredCount() == 0; }, 10000));
 }

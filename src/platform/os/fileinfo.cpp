@@ -461,8 +461,7 @@ std::vector<ProbedAhead> probeChildrenOf(const QString& parent) {
   std::vector<std::optional<ProbedAhead>> probed(static_cast<size_t>(children.size()));
   inParallel(children.size(), kProbesPerThread, [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i) {
-      timespec probedAt;
-      clock_gettime(CLOCK_REALTIME, &probedAt);
+      const timespec probedAt = listingTime();
       struct stat folder;
       // Only a folder whose time will show a later change may be answered for later.
       if (!statFolder(children[i], folder) || !settledBefore(folder, probedAt) ||

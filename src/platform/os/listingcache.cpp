@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 namespace os {
@@ -22,6 +23,15 @@ int64_t nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'00
 bool sameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
+
+timespec systemTime() {
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+// Read by the probing helpers too.
+std::atomic<ListingClock> listingClock{systemTime};
 
 }  // namespace
 
@@ -45,6 +55,10 @@ bool keepsFineFolderTimes(const QString& hostFolder) {
 bool settledBefore(const struct stat& folder, const timespec& readAt) {
   return nanoseconds(readAt) - nanoseconds(folder.st_mtim) > kSettleNs;
 }
+
+timespec listingTime() { return listingClock.load()(); }
+
+void setListingClock(ListingClock clock) { listingClock = clock ? clock : systemTime; }
 
 ListingCache& listings() {
   static ListingCache cache;
@@ -76,7 +90,7 @@ ListingCache::Listing ListingCache::entries(const QString& hostFolder, const str
   if (auto early = takeAhead(folder, readAt)) {
     fresh = std::make_shared<const std::vector<DirEntry>>(std::move(*early));
   } else {
-    clock_gettime(CLOCK_REALTIME, &readAt);
+    readAt = listingTime();
     fresh = std::make_shared<const std::vector<DirEntry>>(read(hostFolder));
     ++readings_;
   }
@@ -103,8 +117,7 @@ void ListingCache::readAhead(const QString& hostFolder, const struct stat& folde
   if (!keepsFineFolderTimes(hostFolder)) return;
   if (ahead_ && ahead_->stamp == Stamp::of(folder)) return;  // already being read
   ahead_.reset();
-  timespec readAt;
-  clock_gettime(CLOCK_REALTIME, &readAt);
+  const timespec readAt = listingTime();
   try {
     ahead_ = Ahead{Stamp::of(folder), readAt, std::async(std::launch::async, read, hostFolder)};
     ++readings_;

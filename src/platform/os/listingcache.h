@@ -75,6 +75,12 @@ ListingCache& listings();
 bool keepsFineFolderTimes(const QString& hostFolder);
 // The folder's time lies far enough before `readAt` that a change made after it moves it.
 bool settledBefore(const struct stat& folder, const timespec& readAt);
+// The time a reading or a probe is taken at, against which folder times are judged settled.
+timespec listingTime();
+// Tests put a clock of their own here to place readings exactly against folder times, however
+// fast the machine runs; null puts back the system's.
+using ListingClock = timespec (*)();
+void setListingClock(ListingClock clock);
 
 // The lists, the tree and the walk of one change of folder (a click, a refresh, the restore)
 // read within a scope: there a folder is read once, and a reading kept from an earlier scope

@@ -29,8 +29,7 @@ TEST(DoEvents, LetsTimersThroughButHoldsRepaintsToAboutOnePerFrame) {
   w->show();
   f.setDesignClientSize(3000, 3000);
   f.Show();
-  for (int i = 0; i < 10 && w->paints == 0; ++i) QTest::qWait(20);
-  ASSERT_GT(w->paints, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->paints > 0; }, 10000));
   int ticks = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -50,10 +49,8 @@ TEST(DoEvents, LetsTimersThroughButHoldsRepaintsToAboutOnePerFrame) {
   // The held repaint arrives once the frame is over.
   const int afterLoop = w->paints;
   w->update();
-  for (int i = 0; i < 10 && w->paints == afterLoop; ++i) {
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 20) lang::DoEvents();
-  }
+  QElapsedTimer wait;
+  wait.start();
+  while (w->paints == afterLoop && wait.elapsed() < 10000) lang::DoEvents();
   EXPECT_GT(w->paints, afterLoop);
 }

@@ -159,11 +159,10 @@ TEST(Timer, TicksWhileEnabled) {
   int ticks = 0;
   t.Tick = [&] { ++ticks; };
   t.setInterval(5);
-  QTest::qWait(60);
-  EXPECT_GT(ticks, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 1; }, 10000));
   t.setEnabled(false);
   const int stopped = ticks;
-  QTest::qWait(30);
+  QTest::qWait(30);  // six intervals of a timer that should no longer tick
   EXPECT_EQ(ticks, stopped);
 }
 

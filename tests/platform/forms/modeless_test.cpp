@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QTest>
 
@@ -29,13 +30,6 @@ class Counted : public forms::Form {
   int& alive_;
 };
 
-void settle() {
-  for (int i = 0; i < 5; ++i) {
-    QTest::qWait(30);
-    QCoreApplication::processEvents();
-  }
-}
-
 }  // namespace
 
 TEST(ModelessSlot, OneOpenWindowAndAFreshOneAfterUnload) {
@@ -51,8 +45,8 @@ TEST(ModelessSlot, OneOpenWindowAndAFreshOneAfterUnload) {
   EXPECT_EQ(slot.get<Counted>(), nullptr);
   Counted& second = slot.open<Counted>(make);
   EXPECT_NE(&second, &first);
-  settle();
-  EXPECT_EQ(alive, 1);  // the unloaded one is gone, the open one stays
+  // The unloaded one goes, the open one stays.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return alive == 1 && slot.retiredCount() == 0; }, 10000));
   EXPECT_EQ(slot.retiredCount(), 0);
   EXPECT_TRUE(slot.isOpen());
 }
@@ -71,8 +65,9 @@ TEST(ModelessSlot, NeverDestroysAWindowWhileItsHandlerYields) {
   closer.setInterval(1);
   QTest::qWait(0);
   bool stillLoaded = true;
-  for (int i = 0; i < 50 && stillLoaded; ++i) {
-    QThread::msleep(2);
+  const QDeadlineTimer deadline(10000);
+  while (stillLoaded && !deadline.hasExpired()) {
+    QThread::msleep(2);  // the timer is due when the handler yields
     stillLoaded = w.stepThatYields();
     // The handler is still running: its object must be alive, the slot already let go.
     EXPECT_EQ(alive, 1);
@@ -80,8 +75,7 @@ TEST(ModelessSlot, NeverDestroysAWindowWhileItsHandlerYields) {
   EXPECT_FALSE(stillLoaded);
   EXPECT_FALSE(slot.isOpen());
   EXPECT_EQ(slot.retiredCount(), 1);
-  settle();
-  EXPECT_EQ(alive, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return alive == 0; }, 10000));
 }
 
 TEST(ModelessSlot, DestroysWhatItHoldsWithItself) {

@@ -103,32 +103,42 @@ void mutateOnce(QByteArray& b, const std::vector<int>& offsets, std::mt19937& rn
   }
 }
 
-// Parses and plays; returns whether anything was drawn.
-bool exercise(const QByteArray& bytes) {
+// What became of a metafile: parsed, given a size, played into a target that a margin
+// surrounds.
+struct Played {
+  bool laidOut = false;
+  bool drewInside = false;   // something shows in the target
+  bool drewOutside = false;  // something shows in the margin around it
+};
+
+Played exercise(const QByteArray& bytes) {
+  Played played;
   const auto doc = gdi::wmf::parse(bytes);
-  if (!doc) return false;
+  if (!doc) return played;
   for (const gdi::wmf::Record& r : doc->records) {
     EXPECT_GE(r.offset, 0);
     EXPECT_GE(r.paramBytes, 0);
     EXPECT_LE(qsizetype(r.offset) + 6 + r.paramBytes, bytes.size());
   }
   const auto layout = gdi::wmf::layoutOf(*doc);
-  if (!layout) return false;
+  if (!layout) return played;
+  played.laidOut = true;
   const QSize s = layout->pixelSize;
   EXPECT_TRUE(s.width() >= 1 && s.height() >= 1 && s.width() <= gdi::wmf::kMaxSide &&
               s.height() <= gdi::wmf::kMaxSide);
   EXPECT_LE(qint64(s.width()) * s.height(), gdi::kMaxPicturePixels);
-  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  constexpr int kMargin = 10, kSide = 40;
+  QImage image(kSide + 2 * kMargin, kSide + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  gdi::wmf::play(*doc, *layout, painter, QRectF(0, 0, 40, 40));
+  gdi::wmf::play(*doc, *layout, painter, QRectF(kMargin, kMargin, kSide, kSide));
   painter.end();
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
-    }
-  }
-  return false;
+  const QRect target(kMargin, kMargin, kSide, kSide);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255))
+        (target.contains(x, y) ? played.drewInside : played.drewOutside) = true;
+  return played;
 }
 
 }  // namespace
@@ -139,18 +149,29 @@ TEST(WmfMutation, SeedsPlayEveryRecordKind) {
     ASSERT_TRUE(doc);
     EXPECT_TRUE(doc->complete);
     EXPECT_EQ(doc->records.size() + 1, seed.offsets.size());
-    EXPECT_TRUE(exercise(seed.bytes));
+    const Played played = exercise(seed.bytes);
+    EXPECT_TRUE(played.drewInside);
+    EXPECT_FALSE(played.drewOutside);
   }
 }
 
 TEST(WmfMutation, DamagedMetafilesStayInsideTheBufferAndPlayToTheEnd) {
   const std::vector<Seed> all = seeds();
   std::mt19937 rng(20240611);
-  for (int i = 0; i < 3000; ++i) {
+  constexpr int kMutants = 3000;
+  int laidOut = 0, drawn = 0;
+  for (int i = 0; i < kMutants; ++i) {
     const Seed& seed = all[size_t(i) % all.size()];
     QByteArray bytes = seed.bytes;
     for (int k = 1 + int(rng() % 3); k > 0; --k) mutateOnce(bytes, seed.offsets, rng);
     SCOPED_TRACE(i);
-    exercise(bytes);
+    const Played played = exercise(bytes);
+    EXPECT_FALSE(played.drewOutside);
+    laidOut += played.laidOut;
+    drawn += played.drewInside;
   }
+  // Damage stops a metafile at the damaged record at the latest: what comes before it still
+  // plays, so most mutants keep a size and draw (85 % and 63 % of these).
+  EXPECT_GT(laidOut, kMutants * 8 / 10);
+  EXPECT_GT(drawn, kMutants * 55 / 100);
 }

@@ -10,6 +10,7 @@
 #include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
 #include "platform/os/wildcard.h"
+#include "support/listing_clock.h"
 #include "support/temp_drives.h"
 
 using testing_support::TempDrives;
@@ -152,6 +153,7 @@ void settle(const QString& hostFolder) {
 }  // namespace
 
 TEST(Listing, OneReadingServesUntilTheFolderChanges) {
+  const FrozenListingClock clock;  // each change below is made just before its reading
   TempDrives drives;
   drives.write(u'c', "pics/a.jpg");
   drives.write(u'c', "pics/b.jpg");
