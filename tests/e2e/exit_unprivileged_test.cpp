@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <functional>
 #include <set>
@@ -19,17 +18,8 @@ namespace {
 
 using e2e::xdotool;
 
-void pause(int ms) { QThread::msleep(ms); }
-
-bool waitUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) {
-    if (done()) return true;
-    pause(200);
-  }
-  return done();
-}
+using e2e::syncProgram;
+using e2e::waitUntil;
 
 // c:\web holds one page, which the start shows under the HTML filter.
 QString prepare(const QString& root) {
@@ -161,7 +151,7 @@ TEST(ExitUnprivileged, EndsWithTheMiniWebBrowserOpen) {
     xdotool({"windowfocus", "--sync", mainWindow(quor)});
     for (const char* key : {"alt+v", "Down", "Down", "Down", "Return"}) {
       xdotool({"key", key});
-      pause(150);
+      syncProgram();
     }
     QString web;
     ASSERT_TRUE(waitUntil(
@@ -170,7 +160,7 @@ TEST(ExitUnprivileged, EndsWithTheMiniWebBrowserOpen) {
         },
         10000));
     xdotool({"mousemove", "--window", web, "90", "7", "click", "1"});
-    pause(300);
+    syncProgram();
     xdotool({"windowfocus", "--sync", web});
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "20", QUrl::fromLocalFile(root + "/c/web/page.html").toString()});

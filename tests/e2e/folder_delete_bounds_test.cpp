@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 
 #include "session.h"
@@ -20,19 +19,22 @@ void keysTo(const QString& window, const QStringList& keys) {
   xdotool({"windowfocus", "--sync", window});
   for (const QString& k : keys) {
     xdotool({"key", k});
-    QThread::msleep(150);
+    e2e::syncProgram();
   }
 }
 
 // The id of a shown box captioned "Quor" other than `other`, waiting up to `ms`.
-QString waitForOtherBox(const QString& other, int ms = 8000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString found = xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
-    for (const QString& id : found.split(u'\n', Qt::SkipEmptyParts))
-      if (id != other) return id;
-    QThread::msleep(200);
-  }
-  return QString();
+QString waitForOtherBox(const QString& other, int ms = e2e::kPatience) {
+  QString box;
+  e2e::waitUntil(
+      [&] {
+        const QString found = xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
+        for (const QString& id : found.split(u'\n', Qt::SkipEmptyParts))
+          if (id != other) box = id;
+        return !box.isEmpty();
+      },
+      ms);
+  return box;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "session.h"
 
@@ -44,8 +43,7 @@ TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   EXPECT_EQ(quor.caption(), "Quor - c:\\docs");
-  QDeadlineTimer shown(30000);
-  while (textPixels(quor.screenshot()) <= 20 && !shown.hasExpired()) QThread::msleep(200);
+  e2e::waitUntil([&] { return textPixels(quor.screenshot()) > 20; }, 30000);
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/long_line.png");
   EXPECT_GT(textPixels(quor.screenshot()), 20);

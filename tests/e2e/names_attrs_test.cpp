@@ -50,12 +50,8 @@ void writeRaw(const QString& folder, const QByteArray& name, const QByteArray& b
 }
 
 // True once `path` exists, within `ms`.
-bool waitForFile(const QString& path, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (QFile::exists(path)) return true;
-    QThread::msleep(100);
-  }
-  return false;
+bool waitForFile(const QString& path, int ms = e2e::kPatience) {
+  return e2e::waitUntil([&] { return QFile::exists(path); }, ms);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ const QByteArray kSettings =
 const QByteArray kFilters = "\"Texts\",\"*.txt\",1,\"Pictures\",\"*.bmp\",2,";
 
 // True once the window is no longer shown; the next box may already have the same caption.
-bool waitForGone(const QString& window, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 200) {
-    const QString shown = xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
-    if (!shown.split(u'\n').contains(window)) return true;
-    QThread::msleep(200);
-  }
-  return false;
+bool waitForGone(const QString& window, int ms = kPatience) {
+  return waitUntil(
+      [&] {
+        const QString shown = xdotool({"search", "--onlyvisible", "--name", "^Quor$"});
+        return !shown.split(u'\n').contains(window);
+      },
+      ms);
 }
 
 class SettingsSafety : public ::testing::Test {

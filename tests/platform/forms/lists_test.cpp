@@ -10,8 +10,8 @@
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
-#include "platform/forms/itemstore.h"
 #include "platform/forms/fslists.h"
+#include "platform/forms/itemstore.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/listcontrol.h"
 #include "platform/lang/error.h"
