@@ -98,6 +98,7 @@ void Form::setOLEDropMode(int mode) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
+  shownSinceLoad_ = false;
   Form_Load();
 }
 
@@ -129,6 +130,10 @@ void Form::Show(int modal) {
   window_->raise();
   window_->activateWindow();
   if (!wasVisible) {
+    // A form's first showing lays it out even at the size it already had: what its load
+    // handler placed is only a first place.
+    if (!shownSinceLoad_) lastScaleW_ = lastScaleH_ = -1;
+    shownSinceLoad_ = true;
     raiseResize();
     onActivated();
   }

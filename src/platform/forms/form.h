@@ -161,6 +161,7 @@ class Form : public Container {
   QString caption_;
   QColor backColor_;
   bool loaded_ = false;
+  bool shownSinceLoad_ = false;
   bool fullScreen_ = false;
   int borderStyle_ = bsSizable;
   bool unloading_ = false;
