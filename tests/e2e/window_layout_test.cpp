@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -64,6 +65,38 @@ QImage firstPaintedPicture(e2e::QuorSession& quor) {
   return shot;
 }
 
+// Rows of the horizontal scroll bar under the picture in the window's column `x`: the
+// lowest band of the bar's light groove above the status bar.
+int scrollBarRows(const QImage& shot, int x) {
+  int rows = 0, best = 0;
+  for (int y = shot.height() / 2; y < shot.height(); ++y) {
+    const QRgb p = shot.pixel(x, y);
+    const bool groove = qRed(p) >= 235 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+    rows = groove ? rows + 1 : 0;
+    best = std::max(best, rows);
+  }
+  return best;
+}
+
+// A window manager on the test's screen for as long as the object lives.
+class WindowManager {
+ public:
+  WindowManager() {
+    process_.start(QStringLiteral("openbox"), {});
+    process_.waitForStarted(5000);
+    // Openbox owns the screen once it answers for its desktops.
+    for (int i = 0; i < 100 && e2e::xdotool({"get_num_desktops"}).isEmpty(); ++i)
+      QThread::msleep(50);
+  }
+  ~WindowManager() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+  }
+
+ private:
+  QProcess process_;
+};
+
 }  // namespace
 
 // A restored filter that lists no file leaves nothing that lays the window out again: the
@@ -81,4 +114,30 @@ TEST(WindowLayout, TheFirstFrameShownIsLaidOutWhenTheRestoredFilterListsNoFile) 
   ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));
   const QImage later = quor.screenshot();
   EXPECT_GT(widestRow(later, kSplitter), later.width() * 9 / 10);
+}
+
+// The frame's title bar is outside the window's inside: counting it in would push the
+// preview's bottom scroll bar under the status bar.
+TEST(WindowLayout, UnderAWindowManagerThePreviewsScrollBarIsWholeAboveTheStatusBar) {
+  WindowManager openbox;
+  QTemporaryDir root;
+  prepare(root.path(), 0);
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));
+  // The picture wider than the pane shows once its file is chosen.
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < 10000 && pixelsOf(quor.screenshot(), qRgb(0, 0, 255), 12) < 4000)
+    QThread::msleep(100);
+  ASSERT_GT(pixelsOf(quor.screenshot(), qRgb(0, 0, 255), 12), 4000);
+  // The user's resize lays the window out once its frame is known.
+  e2e::xdotool({"windowsize", quor.windowId(), "700", "560"});
+  // The bar is 15 pixels high at 96 dots per inch; its border lines are darker.
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 5000 &&
+         (quor.screenshot().width() != 700 || scrollBarRows(quor.screenshot(), 100) < 12))
+    QThread::msleep(100);
+  EXPECT_GE(scrollBarRows(quor.screenshot(), 100), 12);
 }

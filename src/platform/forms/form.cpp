@@ -197,8 +197,11 @@ double Form::frameExtraY() const {
 
 double Form::Left() const { return window_->frameGeometry().x() * Screen::TwipsPerPixelX(); }
 double Form::Top() const { return window_->frameGeometry().y() * Screen::TwipsPerPixelY(); }
-double Form::Width() const { return window_->width() * Screen::TwipsPerPixelX() + frameExtraX(); }
-double Form::Height() const { return window_->height() * Screen::TwipsPerPixelY() + frameExtraY(); }
+double Form::Width() const { return FramelessWidth() + frameExtraX(); }
+double Form::Height() const { return FramelessHeight() + frameExtraY(); }
+
+double Form::FramelessWidth() const { return window_->width() * Screen::TwipsPerPixelX(); }
+double Form::FramelessHeight() const { return window_->height() * Screen::TwipsPerPixelY(); }
 
 double Form::ScaleWidth() const { return client_->width() * Screen::TwipsPerPixelX(); }
 double Form::ScaleHeight() const {

@@ -70,6 +70,11 @@ class Form : public Container {
   void Move(double left, double top, double width, double height);
   double ScaleWidth() const;
   double ScaleHeight() const;
+  // The outer size less the window manager's frame: the menu bar and the inside. A layout
+  // measured from the outer size takes these, so whatever frame is drawn around the window
+  // (or none) the inside looks the same.
+  double FramelessWidth() const;
+  double FramelessHeight() const;
 
   int WindowState() const;
   // 0 normal, 1 minimised, 2 maximised; any other value is error 380. A window in either
