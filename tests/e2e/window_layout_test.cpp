@@ -2,8 +2,10 @@
 // whole and in its place, with and without a window manager's frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -78,6 +80,30 @@ int scrollBarRows(const QImage& shot, int x) {
   return best;
 }
 
+// The size label's caption as drawn: the left and right ends of its dark pixels in the band
+// just above the yellow information label; {-1, -1} when there is no such label.
+std::pair<int, int> sizeCaptionEnds(const QImage& shot) {
+  int top = -1, left = -1;
+  for (int y = 0; y < shot.height() && top < 0; ++y)
+    for (int x = shot.width() / 3; x < shot.width(); ++x)
+      if (shot.pixel(x, y) == qRgb(255, 255, 0)) {
+        top = y;
+        left = x;
+        break;
+      }
+  if (top < 0) return {-1, -1};
+  int first = -1, last = -1;
+  for (int y = std::max(0, top - 12); y < top; ++y)
+    for (int x = left; x < std::min(shot.width(), left + 200); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100) {
+        first = first < 0 ? x : std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  return {first, last};
+}
+
 // A window manager on the test's screen for as long as the object lives.
 class WindowManager {
  public:
@@ -140,4 +166,32 @@ TEST(WindowLayout, UnderAWindowManagerThePreviewsScrollBarIsWholeAboveTheStatusB
          (quor.screenshot().width() != 700 || scrollBarRows(quor.screenshot(), 100) < 12))
     QThread::msleep(100);
   EXPECT_GE(scrollBarRows(quor.screenshot(), 100), 12);
+}
+
+// The size label shows its caption whole, at the font's own width, in front of the
+// information label it rests on.
+TEST(WindowLayout, TheSizeLabelShowsTheSizeWholeAtTheFontsOwnWidth) {
+  QTemporaryDir root;
+  prepare(root.path(), 0);
+  QImage second(1000, 700, QImage::Format_RGB888);  // 2,100,054 bytes as a bitmap
+  second.fill(Qt::green);
+  second.save(root.path() + "/c/pics/b.bmp", "BMP");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));
+  // The user picks the second file of the list, a.jpg then b.bmp; the start-up's own
+  // selection of the first file may come after a pick, so the pick is made again until the
+  // size of the second shows.
+  const int listX = quor.screenshot().width() / 2 + 40;
+  const int expected = QFontMetrics(QApplication::font()).horizontalAdvance("2MB");
+  QElapsedTimer timer;
+  timer.start();
+  std::pair<int, int> ends;
+  do {
+    quor.click(listX, 52);
+    quor.key("End");
+    ends = sizeCaptionEnds(quor.screenshot());
+    if (ends.first >= 0 && std::abs(ends.second - ends.first + 1 - expected) <= 2) break;
+  } while (timer.elapsed() < 8000);
+  EXPECT_NEAR(ends.second - ends.first + 1, expected, 2);
 }
