@@ -9,6 +9,8 @@
 
 #include "platform/forms/drop.h"
 
+class QMouseEvent;
+
 namespace forms {
 
 class Control;
@@ -114,6 +116,12 @@ class Control {
   // On while the focus leaves and comes back around a hide and show: no focus events then.
   bool quietFocus_ = false;
 };
+
+// A mouse release that a control had is not the form's: the release travels on to the form
+// after the control's handler returns, and a handler that ran a menu or stepped a picture may
+// have left the pointer over the form's own surface by then.
+void noteControlRelease(const QMouseEvent& event);
+bool isControlRelease(const QMouseEvent& event);
 
 // Widgets updated from code must not raise their events a second time.
 class SignalGuard {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
 namespace forms {
@@ -58,6 +59,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // Once, at the widget the release is over: a control's release that travels up its
     // parents is not the form's.
     auto* me = static_cast<QMouseEvent*>(event);
+    if (isControlRelease(*me)) return false;
     QWidget* under = childAt(mapFromGlobal(me->globalPosition().toPoint()));
     if (watched != (under ? under : this)) return false;
     QMouseEvent mapped(me->type(), static_cast<QWidget*>(watched)->mapTo(this, me->position()),

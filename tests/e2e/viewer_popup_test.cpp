@@ -1,0 +1,75 @@
+// The real program's full-screen viewer: its popup menu opens once per right-button release,
+// even when the step it runs leaves no picture under the pointer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+
+#include "session.h"
+
+namespace {
+
+using e2e::xdotool;
+
+void writePicture(const QString& path, int w, int h, QColor colour) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(colour);
+  QDir().mkpath(QFileInfo(path).path());
+  img.save(path, "BMP");
+}
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+bool waitUntil(const std::function<bool()>& done, int ms = 8000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    if (done()) return true;
+    QThread::msleep(100);
+  }
+  return done();
+}
+
+}  // namespace
+
+// A picture larger than the screen, then a small one, at natural size: 次へ chosen over the
+// large picture leaves the pointer over the background, where the release that opened the
+// menu must not open it again.
+TEST(ViewerPopup, TheMenuOpensOnceWhenItsStepLeavesNoPictureUnderThePointer) {
+  QTemporaryDir root;
+  writePicture(root.path() + "/c/pics/a.bmp", 3000, 2000, Qt::red);
+  writePicture(root.path() + "/c/pics/b.bmp", 200, 150, Qt::green);
+  const QString home = root.path() + "/home";
+  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  e2e::writeFile(home + "/imvsys.ini",
+                 "LastPath=c:\\pics\r\nLastFilter=0\r\nAutoMode=0\r\nSetAutoH=0\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));
+  // The main window shows a once the start-up is done; then F8 shows it over the screen.
+  ASSERT_TRUE(waitUntil([&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 0, 0)) > 4000; }));
+  ASSERT_TRUE(waitUntil([&] {
+    quor.key("F8");
+    return waitUntil([] { return screen().pixel(600, 600) == qRgb(255, 0, 0); }, 2000);
+  }));
+
+  // Right button over the picture: the popup; 次へ is its fourth item.
+  xdotool({"mousemove", "600", "600", "click", "3"});
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(610, 610) != qRgb(255, 0, 0); }));
+  xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(0, 255, 0); }));
+  // No menu holds the keys: the menu item's own key steps on, past the end to a again, and
+  // nothing covers a where the menu stood.
+  xdotool({"key", "ctrl+n"});
+  EXPECT_TRUE(waitUntil([] {
+    const QImage shot = screen();
+    return shot.pixel(5, 5) == qRgb(255, 0, 0) && shot.pixel(610, 610) == qRgb(255, 0, 0);
+  }));
+}
