@@ -75,6 +75,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   // that shows a modal box moves the focus away while the key still travels, so the key
   // is also known again by itself.
   QWidget* focus = QApplication::focusWidget();
+  // A popup menu that closed keeps the focus when the window had no focus widget before it.
+  if (focus && !focus->isVisible()) focus = nullptr;
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const SeenKey seen{event, type, key->key(), key->timestamp()};

@@ -1,0 +1,117 @@
+// The real program's full-screen viewer by mouse and keys: its popup menu opens once per
+// right-button release, the keys work after it, and a key tapped steps once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+
+#include "session.h"
+
+namespace {
+
+using e2e::xdotool;
+
+void writePicture(const QString& path, int w, int h, QColor colour) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(colour);
+  QDir().mkpath(QFileInfo(path).path());
+  img.save(path, "BMP");
+}
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+bool waitUntil(const std::function<bool()>& done, int ms = 8000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    if (done()) return true;
+    QThread::msleep(100);
+  }
+  return done();
+}
+
+// The program folder of a last run in c:\pics at natural size; starts quor there and opens
+// the full-screen viewer on the folder's first picture, red.
+bool openFullScreen(e2e::QuorSession& quor, const QTemporaryDir& root) {
+  const QString home = root.path() + "/home";
+  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  e2e::writeFile(home + "/imvsys.ini",
+                 "LastPath=c:\\pics\r\nLastFilter=0\r\nAutoMode=0\r\nSetAutoH=0\r\n");
+  if (!quor.start("c=" + root.path() + "/c") || !quor.waitForCaption("Quor - c:\\pics"))
+    return false;
+  // The main window shows the picture once the start-up is done; then F8 shows it over the
+  // screen.
+  if (!waitUntil([&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 0, 0)) > 4000; }))
+    return false;
+  return waitUntil([&] {
+    quor.key("F8");
+    return waitUntil([] { return screen().pixel(5, 5) == qRgb(255, 0, 0); }, 2000);
+  });
+}
+
+}  // namespace
+
+// A picture larger than the screen, then a small one, at natural size: 次へ chosen over the
+// large picture leaves the pointer over the background, where the release that opened the
+// menu must not open it again.
+TEST(ViewerPopup, TheMenuOpensOnceWhenItsStepLeavesNoPictureUnderThePointer) {
+  QTemporaryDir root;
+  writePicture(root.path() + "/c/pics/a.bmp", 3000, 2000, Qt::red);
+  writePicture(root.path() + "/c/pics/b.bmp", 200, 150, Qt::green);
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(openFullScreen(quor, root)) << quor.output().toStdString();
+
+  // Right button over the picture: the popup; 次へ is its fourth item.
+  xdotool({"mousemove", "600", "600", "click", "3"});
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(610, 610) != qRgb(255, 0, 0); }));
+  xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(0, 255, 0); }));
+  // No menu holds the keys: the menu item's own key steps on, past the end to a again, and
+  // nothing covers a where the menu stood.
+  xdotool({"key", "ctrl+n"});
+  EXPECT_TRUE(waitUntil([] {
+    const QImage shot = screen();
+    return shot.pixel(5, 5) == qRgb(255, 0, 0) && shot.pixel(610, 610) == qRgb(255, 0, 0);
+  }));
+}
+
+TEST(ViewerKeys, EachTapOfNStepsOnce) {
+  QTemporaryDir root;
+  const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+  writePicture(root.path() + "/c/pics/a.bmp", 3000, 2000, colours[0]);
+  writePicture(root.path() + "/c/pics/b.bmp", 3000, 2000, colours[1]);
+  writePicture(root.path() + "/c/pics/c.bmp", 3000, 2000, colours[2]);
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(openFullScreen(quor, root)) << quor.output().toStdString();
+  // Large pictures keep the window busy. Six taps go round the three pictures twice, each shown in
+  // turn; each press arrives with its release, as from a remote session or a tap while the window
+  // was busy.
+  for (int tap = 1; tap <= 6; ++tap) {
+    e2e::xdotool({"key", "--delay", "0", "n"});
+    EXPECT_TRUE(waitUntil([&] { return screen().pixel(5, 5) == colours[tap % 3]; }))
+        << "tap " << tap;
+  }
+}
+
+// After a choice in the popup menu the viewer has no focus widget of its own: its keys still
+// reach the key table.
+TEST(ViewerKeys, KeysStepAfterAChoiceInThePopupMenu) {
+  QTemporaryDir root;
+  writePicture(root.path() + "/c/pics/a.bmp", 320, 200, Qt::red);
+  writePicture(root.path() + "/c/pics/b.bmp", 320, 200, Qt::green);
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(openFullScreen(quor, root)) << quor.output().toStdString();
+  xdotool({"mousemove", "100", "100", "click", "3"});
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(110, 110) != qRgb(255, 0, 0); }));
+  xdotool({"key", "Down", "Down", "Down", "Down", "Return"});  // 次へ
+  ASSERT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(0, 255, 0); }));
+  xdotool({"key", "n"});
+  EXPECT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(255, 0, 0); }));
+}
