@@ -38,7 +38,7 @@ void showTextFullScreen(Form1& f, AllWindow& v) {
   v.Load();
   v.Picture1.setVisible(false);
   v.RT.setVisible(true);
-  v.RT.setFont(QString(), f.shared.StrSize);
+  v.RT.setFontSize(f.shared.StrSize);
   v.RT.setSelFontSize(f.shared.StrSize);  // what the box loads takes this size
   f.RT.setSelFontSize(f.shared.StrSize);
   v.RT.setWidth(v.Width());

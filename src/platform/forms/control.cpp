@@ -148,6 +148,13 @@ void Control::setFont(const QString& family, double pointSize, bool /*japaneseCh
   widget_->setFont(f);
 }
 
+void Control::setFontSize(double pointSize) {
+  if (!widget_) return;
+  QFont f = widget_->font();
+  f.setPointSizeF(pointSize);
+  widget_->setFont(f);
+}
+
 void Control::SetFocus() {
   if (widget_ && isShowing()) widget_->setFocus(Qt::OtherFocusReason);
 }

@@ -58,6 +58,8 @@ class Control {
   int MousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
   void setFont(const QString& family, double pointSize, bool japaneseCharset = false);
+  // Changes only the size of the font the control has.
+  void setFontSize(double pointSize);
 
   void SetFocus();
   bool hasFocus() const;
