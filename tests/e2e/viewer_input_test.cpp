@@ -1,9 +1,11 @@
 // The real program's full-screen viewer by mouse and keys: its popup menu opens once per
-// right-button release, the keys work after it, and a key tapped steps once.
+// right-button release, the keys work after it, a key tapped steps once, and a picture shows
+// after a text that failed.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -113,5 +115,45 @@ TEST(ViewerKeys, KeysStepAfterAChoiceInThePopupMenu) {
   xdotool({"key", "Down", "Down", "Down", "Down", "Return"});  // 次へ
   ASSERT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(0, 255, 0); }));
   xdotool({"key", "n"});
+  EXPECT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(255, 0, 0); }));
+}
+
+// A text that could not be loaded leaves the viewer loaded in text mode; the next picture
+// is shown in picture mode, not under the text box of the failed text.
+TEST(FullScreenAfterAFailedText, ThePictureShowsInPictureMode) {
+  QTemporaryDir root;
+  QImage red(320, 200, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QDir().mkpath(root.path() + "/c/mix");
+  red.save(root.path() + "/c/mix/a.bmp", "BMP");
+  e2e::writeFile(root.path() + "/c/mix/b.txt", "gone soon\r\n");
+  const QString home = root.path() + "/home";
+  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  e2e::writeFile(home + "/imvsys.ini",
+                 "LastPath=c:\\mix\r\nLastFilter=6\r\nAutoMode=0\r\nSetAutoH=0\r\n");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
+  ASSERT_TRUE(quor.waitForCaption("Quor - c:\\mix"));
+  const auto redShown = [&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 0, 0)) > 4000; };
+  // The text shows through the text filter; it is removed before F8 reads it.
+  ASSERT_TRUE(
+      waitUntil([&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 255, 255)) > 20000; }));
+  ASSERT_TRUE(QFile::remove(root.path() + "/c/mix/b.txt"));
+  quor.key("F8");
+  const QString box = e2e::waitForWindow("^Quor$");
+  ASSERT_FALSE(box.isEmpty());
+  xdotool({"windowfocus", "--sync", box});
+  xdotool({"key", "Return"});
+  ASSERT_TRUE(waitUntil([] {
+    return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}).isEmpty();
+  }));
+
+  // The picture filter, chosen in the filter box, shows the picture; F8 shows it over the
+  // whole screen.
+  quor.click(100, 56);
+  quor.key("Home");
+  quor.key("Return");
+  ASSERT_TRUE(waitUntil(redShown));
+  quor.key("F8");
   EXPECT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(255, 0, 0); }));
 }
