@@ -157,3 +157,30 @@ TEST(FullScreenAfterAFailedText, ThePictureShowsInPictureMode) {
   quor.key("F8");
   EXPECT_TRUE(waitUntil([] { return screen().pixel(5, 5) == qRgb(255, 0, 0); }));
 }
+
+// At natural size the far end of a picture wider than 32,767 twips (2,184 pixels) comes into
+// view by the bottom scroll bar.
+TEST(ViewerScrolling, TheFarEndOfAWidePictureIsReached) {
+  QTemporaryDir root;
+  QImage wide(4000, 300, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 3900; x < 4000; ++x) wide.setPixel(x, y, qRgb(0, 255, 0));
+  QDir().mkpath(root.path() + "/c/pics");
+  wide.save(root.path() + "/c/pics/a.bmp", "BMP");
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(openFullScreen(quor, root)) << quor.output().toStdString();
+  // Clicks in the bar's track beside its thumb page on, up to the bar's end.
+  const auto farEndShown = [] {
+    const QImage shot = screen();
+    for (int x = 0; x < 1260; x += 20)
+      if (shot.pixel(x, 100) == qRgb(0, 255, 0)) return true;
+    return false;
+  };
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        xdotool({"mousemove", "1250", "1016", "click", "1"});
+        return waitUntil(farEndShown, 500);
+      },
+      15000));
+}
