@@ -90,9 +90,17 @@ QStringList qtNameFilters(const QString& filter) {
   QStringList out;
   const QStringList parts = filter.split(u'|');
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
+    const QString& name = parts[i];
+    const QString& listed = parts[i + 1];
+    QString patterns = listed;
     patterns.replace(u';', u' ');
-    out << parts[i] + QStringLiteral(" (") + patterns + u')';
+    // The dialog reads the patterns, blank-separated, from the name's last brackets; a name
+    // that shows them there already ("テキストファイル(*.txt)") is not given them again.
+    const QString shown = u'(' + listed + u')';
+    if (name.endsWith(shown))
+      out << name.left(name.size() - shown.size()) + u'(' + patterns + u')';
+    else
+      out << name + QStringLiteral(" (") + patterns + u')';
   }
   return out;
 }
