@@ -76,7 +76,8 @@ QString hostFolderOf(const QString& drivePath) {
 // range (8). On return the selection flag tells whether the user printed the selection.
 bool printDialog(CommonDialog& dialog) {
   bool selection = dialog.Flags & cdlPDSelection;
-  if (!Printer::engine().dialog(QApplication::activeWindow(), dialog.DialogTitle,
+  // The dialog title is the file dialogs' only: the print dialog keeps its own.
+  if (!Printer::engine().dialog(QApplication::activeWindow(), QString(),
                                 !(dialog.Flags & cdlPDNoPageNums), selection))
     return false;
   dialog.Flags &= ~cdlPDSelection;
