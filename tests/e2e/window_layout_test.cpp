@@ -40,6 +40,11 @@ void prepare(const QString& root, int filter) {
                 QByteArray::number(filter) + "\r\n");
 }
 
+// Starts quor on the prepared drive; true once it shows c:\\pics.
+bool startInPictures(e2e::QuorSession& quor, const QTemporaryDir& root) {
+  return quor.start("c=" + root.path() + "/c") && quor.waitForCaption("Quor - c:\\pics");
+}
+
 // The most pixels of `colour` in one row of the picture.
 int widestRow(const QImage& shot, QRgb colour) {
   int widest = 0;
@@ -149,8 +154,7 @@ TEST(WindowLayout, UnderAWindowManagerThePreviewsScrollBarIsWholeAboveTheStatusB
   QTemporaryDir root;
   prepare(root.path(), 0);
   e2e::QuorSession quor(root);
-  ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
-  ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));
+  ASSERT_TRUE(startInPictures(quor, root)) << quor.output().toStdString();
   // The picture wider than the pane shows once its file is chosen.
   QElapsedTimer shown;
   shown.start();
@@ -194,4 +198,41 @@ TEST(WindowLayout, TheSizeLabelShowsTheSizeWholeAtTheFontsOwnWidth) {
     if (ends.first >= 0 && std::abs(ends.second - ends.first + 1 - expected) <= 2) break;
   } while (timer.elapsed() < 8000);
   EXPECT_NEAR(ends.second - ends.first + 1, expected, 2);
+}
+
+// The minimum window sits at the bottom-left corner whole: the frame a window manager puts
+// around it after it shows is counted in once it is known.
+TEST(WindowLayout, UnderAWindowManagerTheMinimumWindowSitsWholeOnTheScreen) {
+  WindowManager openbox;
+  QTemporaryDir root;
+  prepare(root.path(), 0);
+  e2e::QuorSession quor(root);
+  ASSERT_TRUE(startInPictures(quor, root)) << quor.output().toStdString();
+  quor.key("alt+v");
+  quor.key("m");
+  const QString mini = e2e::waitForWindow("^ミニマムウィンドウ");
+  ASSERT_FALSE(mini.isEmpty());
+  // The frame's bottom edge on the screen (1,024 pixels high): the inside's place as the X
+  // server has it (xdotool counts the title bar in twice) and the frame's extents.
+  const auto frameBottom = [&] {
+    const auto run = [](const QString& program, const QStringList& args) {
+      QProcess p;
+      p.start(program, args);
+      p.waitForFinished(5000);
+      return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    int y = 0, h = 0;
+    for (const QString& line : run("xwininfo", {"-id", mini}).split(u'\n')) {
+      const QString t = line.trimmed();
+      if (t.startsWith("Absolute upper-left Y:")) y = t.section(u':', 1).toInt();
+      if (t.startsWith("Height:")) h = t.section(u':', 1).toInt();
+    }
+    const QStringList extents =
+        run("xprop", {"-id", mini, "_NET_FRAME_EXTENTS"}).section(u'=', 1).split(u',');
+    return y + h + (extents.size() == 4 ? extents[3].trimmed().toInt() : 0);
+  };
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 5000 && frameBottom() != 1024) QThread::msleep(100);
+  EXPECT_EQ(frameBottom(), 1024);
 }

@@ -396,6 +396,14 @@ void Form::onActivated() {
   Form_Activate();
 }
 
+void Form::onMoved() {
+  const QSize extra(window_->frameGeometry().width() - window_->width(),
+                    window_->frameGeometry().height() - window_->height());
+  if (extra == lastFrameExtra_) return;
+  lastFrameExtra_ = extra;
+  if (const auto changed = FrameChanged) changed();
+}
+
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }
 
 void Form::onMouseUp(QMouseEvent* event) {

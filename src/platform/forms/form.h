@@ -118,6 +118,10 @@ class Form : public Container {
   // are all hidden (kept only for popup use) has no bar at all.
   void updateMenuBar();
 
+  // Runs when the window manager's frame around the shown window becomes known or changes
+  // size: the outer size grows by it after the window was placed (none without a manager).
+  std::function<void()> FrameChanged;
+
   // Runs after every completed Unload; the owner of a modeless window hears of it here
   // (see forms::ModelessSlot).
   std::function<void()> Unloaded;
@@ -147,6 +151,8 @@ class Form : public Container {
   void onActivated();
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
+  // The frame around the window may have become known or changed.
+  void onMoved();
   bool onKey(QKeyEvent* event, bool press);
   void onMouseUp(class QMouseEvent* event);
   // Enter and Esc for the default and cancel buttons; true when a button took the key.
@@ -175,6 +181,7 @@ class Form : public Container {
   int oleDropMode_ = vbOLEDropNone;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
+  QSize lastFrameExtra_;
   QPointer<QWidget> defaultButton_, cancelButton_;
   CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };

@@ -20,6 +20,12 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   form_->raiseResize();
 }
 
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager's frame shows as a move of the inside when it is put around the window.
+  form_->onMoved();
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   bool accept = true;
   form_->onCloseRequested(accept);
@@ -32,6 +38,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) {
+    // The manager may tell the frame's size only by the time it activates the window.
+    form_->onMoved();
     if (isActiveWindow())
       form_->onActivated();
     else
