@@ -32,7 +32,8 @@ void setRange(forms::ScrollBar& bar, double picture, double frame) {
 }  // namespace
 
 void ViewLayout(MainForm& f) {
-  const double W = f.Width(), H = f.Height(), T = f.Bar.Top();
+  // The window manager's frame is no part of the area laid out.
+  const double W = f.FramelessWidth(), H = f.FramelessHeight(), T = f.Bar.Top();
   const double R = 255.0 * f.shared.LayoutMode;
   const double P = std::max(0.0, H - T - 2 * f.YS.Height() - 100 - R - 120);
   f.RT.Move(0, T + 120, std::max(0.0, W - 120), P);

@@ -41,6 +41,30 @@ bool pathHasEntry(const QString& path) {
   }
 }
 
+bool holdsPart(forms::TreeView& tree, forms::Node* matched, const QString& part, int level) {
+  for (forms::Node* candidate : candidatesAt(tree, matched, level))
+    if (partMatches(*candidate, part, level)) return true;
+  return false;
+}
+
+// A level of the tree read before a folder was made in it (or probed as having no subfolders
+// then) lacks that folder, and the walk would end at the level's folder instead. When the
+// part names a folder on disk that the level does not hold, the level is read again through
+// the tree's expand handler, which takes the one child left as the placeholder it replaces.
+void rereadLevelFor(forms::TreeView& tree, forms::Node& node, const QString& part, int level) {
+  if (holdsPart(tree, &node, part, level)) return;
+  const QString key = node.Key();
+  if (!os::folderExists((key.endsWith(u'\\') ? key : key + u'\\') + part)) return;
+  if (node.Children() == 0)
+    tree.Add(&node, forms::tvwChild, u'\\' + key, QStringLiteral(" "));
+  else
+    tree.RemoveFirstChildren(node, node.Children() - 1);
+  if (!node.Expanded())
+    node.setExpanded(true);
+  else if (tree.Expand)
+    tree.Expand(node);
+}
+
 // Walks the tree one level per part; returns the deepest node matched.
 forms::Node* walkTree(forms::TreeView& tree, const QStringList& parts) {
   forms::Node* matched = nullptr;
@@ -48,6 +72,7 @@ forms::Node* walkTree(forms::TreeView& tree, const QStringList& parts) {
   for (int p = 0; p < parts.size(); ++p) {
     const QString& part = parts[p];
     const bool lastPart = p + 1 >= parts.size();
+    if (matched && level >= 1) rereadLevelFor(tree, *matched, part, level);
     forms::Node* found = nullptr;
     bool walkEnds = false;
     for (forms::Node* candidate : candidatesAt(tree, matched, level)) {
@@ -64,6 +89,8 @@ forms::Node* walkTree(forms::TreeView& tree, const QStringList& parts) {
     }
     if (!found) continue;  // an unmatched part is skipped; the same candidates stay
     matched = found;
+    if (!walkEnds && matched->Children() == 0)
+      rereadLevelFor(tree, *matched, parts[p + 1], level + 1);
     if (walkEnds || matched->Children() == 0) break;
     ++level;
   }

@@ -108,7 +108,11 @@ void HideForm::Command1_Click() {
   SearchFolders();
 }
 
-void HideForm::Text1_Change() { List1.setListIndex(List1.FindString(Text1.Text(), -1)); }
+void HideForm::Text1_Change() {
+  // An empty text begins every entry, yet names none of them: nothing is selected.
+  const QString text = Text1.Text();
+  List1.setListIndex(text.isEmpty() ? -1 : List1.FindString(text, -1));
+}
 
 bool HideForm::yield() {
   lang::DoEvents();

@@ -32,6 +32,9 @@ void Form1::createControls() {
   Info.create(*this, 6420, 1230, 1635, 405);
   Info.setBackColor(QColor(255, 255, 0));
   Info.setWordWrap(true);
+  // The size label rests on the information label's top edge; it stays in front, so a face
+  // taller than the design font never hides the lower part of the size.
+  Bytes.ZOrder(0);
 
   Bar.create(*this, 2910, 1620, 105, 135);
   Bar.setBackColor(QColor(64, 64, 64));

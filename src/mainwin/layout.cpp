@@ -24,8 +24,10 @@ void Form1::Form_Resize() {
   // A correction raises a resize of its own, which lays out the new size first.
   if (Width() < kMinWidth) setWidth(kMinWidth);
   if (File1.Height() + kExtraHeight > Height()) setHeight(File1.Height() + kExtraHeight);
-  shared.LayoutMode = Width() < kWideWindow ? 2 : 1;
-  const int64_t half = lang::roundHalfEven(Width()) / 2;
+  // The rest is laid out within the window manager's frame, whatever frame that is.
+  const double W = FramelessWidth();
+  shared.LayoutMode = W < kWideWindow ? 2 : 1;
+  const int64_t half = lang::roundHalfEven(W) / 2;
   Dir1.setWidth(static_cast<double>(half));
   Drive1.setWidth(static_cast<double>(half / 2));
   Combo1.setLeft(0);
@@ -43,10 +45,10 @@ void Form1::Form_Resize() {
   Info.setLeft(Bytes.Left());
   Info.setWidth(File1.Width());
   Info.setTop(Bytes.Top() + 165);
-  MCC.setWidth(Width());
-  Combo2.setWidth(Width() - Combo2.Left() - 100);
+  MCC.setWidth(W);
+  Combo2.setWidth(W - Combo2.Left() - 100);
   Combo2.ZOrder(0);
-  Bar.setWidth(Width());
+  Bar.setWidth(W);
   STB.align();
   ViewLayout(*this);
 }
@@ -58,7 +60,7 @@ void Form1::Bar_MouseDown(int, int, double, double y) {
 }
 
 void Form1::Bar_MouseMove(int, int, double, double y) {
-  Tmp.Move(0, Bar.Top() + y, Width(), Tmp.Height());
+  Tmp.Move(0, Bar.Top() + y, FramelessWidth(), Tmp.Height());
 }
 
 void Form1::Bar_MouseUp(int, int, double, double y) {
@@ -73,9 +75,9 @@ void Form1::Bar_MouseUp(int, int, double, double y) {
 void Form1::RT_Change() {
   RT.setLeft(0);
   RT.setTop(1650);
-  RT.setWidth(Width() - 120);
-  RT.setHeight(Height() - File1.Height() - STB.Height() - 2 * YS.Height() - 100 - TB.Height() -
-               255.0 * shared.LayoutMode);
+  RT.setWidth(FramelessWidth() - 120);
+  RT.setHeight(FramelessHeight() - File1.Height() - STB.Height() - 2 * YS.Height() - 100 -
+               TB.Height() - 255.0 * shared.LayoutMode);
 }
 
 void Form1::TS_Change() { MP.setTop(-TS.Value()); }

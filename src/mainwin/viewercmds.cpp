@@ -18,6 +18,8 @@ bool namesRichText(const QString& file) {
 void showPictureFullScreen(Form1& f, AllWindow& v) {
   v.Load();
   v.setBackColor(f.MP.BackColor());
+  // Picture mode; a text that failed to load may have left the viewer in text mode.
+  v.RT.setVisible(false);
   v.Picture1.setVisible(true);
   if (f.MP.Picture().Handle() == 0) {
     forms::MsgBox(QStringLiteral("ピクチャがありません"), forms::vbOKOnly, f.shared.AppTitle);
@@ -38,7 +40,7 @@ void showTextFullScreen(Form1& f, AllWindow& v) {
   v.Load();
   v.Picture1.setVisible(false);
   v.RT.setVisible(true);
-  v.RT.setFont(QString(), f.shared.StrSize);
+  v.RT.setFontSize(f.shared.StrSize);
   v.RT.setSelFontSize(f.shared.StrSize);  // what the box loads takes this size
   f.RT.setSelFontSize(f.shared.StrSize);
   v.RT.setWidth(v.Width());

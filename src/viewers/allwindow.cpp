@@ -78,7 +78,8 @@ void AllWindow::setBar(forms::ScrollBar& bar, double picture, double room) {
   if (room < picture) {
     bar.setEnabled(true);
     bar.setMin(0);
-    bar.setMax(lang::clampedCInt(picture - room));
+    // Beyond the 16-bit values, so that every part of a wide or tall picture can be reached.
+    bar.setMax(lang::clampedInt(picture - room));
   } else {
     bar.setEnabled(false);
   }

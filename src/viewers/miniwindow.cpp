@@ -31,12 +31,15 @@ MiniWindow::MiniWindow(MainForm& main, Shared& shared) : ViewerForm(main, shared
 
 void MiniWindow::Form_Load() {
   const QRectF screen = main.screenRect();
-  auto toBottomLeft = [&] {
+  auto toBottomLeft = [this, screen] {
     Move(screen.left(), screen.top() + screen.height() - Height(), Width(), Height());
   };
   toBottomLeft();
   Show();
-  toBottomLeft();  // the window system adds its frame only now: the outer height grew
+  toBottomLeft();  // the window system may add its frame at once
+  // A window manager puts its frame around the window only after it shows: the outer height
+  // grows then, and the window is placed at the bottom again.
+  FrameChanged = toBottomLeft;
   Mirror();
   loadViewerSettings();
   LONB();

@@ -76,6 +76,7 @@ void ViewerForm::loadViewerSettings() {
 void ViewerForm::keyDown(int keyCode) {
   if (keyCode < 0 || keyCode > 255) return;
   KeyFlag[keyCode] = true;
+  pressed_[keyCode] = true;
   LONB();
 }
 
@@ -96,22 +97,27 @@ void ViewerForm::LONB() {
     yielding_ = false;
     if (!loaded()) return;
   }
-  if (KeyFlag[kKeyN] || KeyFlag[forms::vbKeyRight]) {
+  if (commandKey(kKeyN) || commandKey(forms::vbKeyRight)) {
     listnext_Click();
-    KeyFlag[kKeyN] = KeyFlag[forms::vbKeyRight] = false;
-  } else if (KeyFlag[kKeyB] || KeyFlag[forms::vbKeyLeft]) {
+    endCommandKeys(kKeyN, forms::vbKeyRight);
+  } else if (commandKey(kKeyB) || commandKey(forms::vbKeyLeft)) {
     Back_Click();
-    KeyFlag[kKeyB] = KeyFlag[forms::vbKeyLeft] = false;
-  } else if (KeyFlag[kKeyS]) {
+    endCommandKeys(kKeyB, forms::vbKeyLeft);
+  } else if (commandKey(kKeyS)) {
     Slideon_Click();
-    KeyFlag[kKeyS] = false;
-  } else if (withChanger_ && KeyFlag[kKeyD]) {
+    endCommandKeys(kKeyS, kKeyS);
+  } else if (withChanger_ && commandKey(kKeyD)) {
     mind_Click();
-    KeyFlag[kKeyD] = false;
-  } else if (KeyFlag[kKeyX]) {
+    endCommandKeys(kKeyD, kKeyD);
+  } else if (commandKey(kKeyX)) {
     ExitF_Click();
-    KeyFlag[kKeyX] = false;
+    endCommandKeys(kKeyX, kKeyX);
   }
+}
+
+void ViewerForm::endCommandKeys(int code, int other) {
+  KeyFlag[code] = KeyFlag[other] = false;
+  pressed_[code] = pressed_[other] = false;
 }
 
 void ViewerForm::listnext_Click() { step(Direction::Next); }

@@ -60,7 +60,13 @@ class ViewerForm : public forms::Form {
   enum class Direction { Next, Back };
   void step(Direction direction);
   void runStep(Direction direction);
+  // Whether a command key is down or was pressed since the dispatch last ran its command.
+  bool commandKey(int code) const { return KeyFlag[code] || pressed_[code]; }
+  void endCommandKeys(int code, int other);
   bool withChanger_ = false;
+  // Presses not yet dispatched: a release that arrives while the dispatch yields clears the
+  // key's switch, and the press must still run its command once.
+  std::array<bool, 256> pressed_{};
   bool stepping_ = false;
   bool yielding_ = false;
   std::optional<Direction> pending_;

@@ -194,6 +194,10 @@ TEST_F(SearchToolTest, QuickFindSelectsTheFirstEntryInAnyCase) {
   EXPECT_EQ(tool().List1.ListIndex(), 0);
   tool().Text1.setText("c:\\none");
   EXPECT_EQ(tool().List1.ListIndex(), -1);
+  // An emptied box begins no entry in particular: nothing is selected.
+  tool().Text1.setText("c:\\da");
+  tool().Text1.setText("");
+  EXPECT_EQ(tool().List1.ListIndex(), -1);
 }
 
 TEST_F(SearchToolTest, EnterStartsASearchFromAnyControl) {

@@ -227,7 +227,8 @@ TEST_F(FileCommandsEndToEnd, FileListsInformationBoxesAndATextPrint) {
 
   // 印刷: with no printer installed the dialog offers a PDF file.
   quor_.key("ctrl+p");
-  const QString print = waitForWindow("^RTF Menu Save txt file$");  // the dialog keeps its title
+  // The print dialog has its own title, not the one the save dialog before it had.
+  const QString print = waitForWindow("^(Print|印刷)$");
   ASSERT_FALSE(print.isEmpty());
   keysTo(print, {"Return"});
   const QString pdf = root_.path() + "/user/Documents/Quor.pdf";

@@ -81,3 +81,20 @@ TEST_F(MainWindowTest, AFolderThatCannotBeMadeCurrentFailsToTheCaller) {
   EXPECT_EQ(f.Caption(), "Quor - c:\\shown");
   EXPECT_EQ(f.TV.DropHighlight()->Key(), "c:\\shown");
 }
+
+// Folders made after their level of the tree was read: beside a folder the tree shows, and
+// on a drive probed as having no subfolders at all. Each is reached by its typed path, not
+// the folder above it.
+TEST_F(TwoDrives, GoPathReachesAFolderMadeAfterItsLevelWasRead) {
+  drives_.mkdir(u'c', "pics");
+  quor::Form1& f = window();
+  GoPath(f, "c:\\pics");
+  ASSERT_EQ(f.Dir1.Path(), "c:\\pics");
+  drives_.mkdir(u'c', "later/deeper");
+  drives_.mkdir(u'd', "made");
+  GoPath(f, "c:\\later\\deeper");
+  EXPECT_EQ(f.Dir1.Path(), "c:\\later\\deeper");
+  EXPECT_NE(f.TV.find("c:\\pics"), nullptr);  // the level read again keeps its folders
+  GoPath(f, "d:\\made");
+  EXPECT_EQ(f.Dir1.Path(), "d:\\made");
+}

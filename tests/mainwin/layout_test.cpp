@@ -1,4 +1,5 @@
 #include <QScrollBar>
+#include <cmath>
 
 #include "core/layout.h"
 #include "mainwin_fixture.h"
@@ -19,9 +20,11 @@ TEST_F(LayoutTest, WidthClassAndMinimumSize) {
     int mode;
     double expectWidth;
   } rows[] = {{9000, 1, 9000}, {8310, 1, 8310}, {8280, 2, 8280}, {4000, 2, 5190}};
+  // The class goes by the width within the frame, whatever frame the platform draws.
+  const double frame = f.Width() - f.FramelessWidth();
   for (const Row& r : rows) {
-    f.setWidth(r.width);
-    EXPECT_NEAR(f.Width(), r.expectWidth, 15) << r.width;
+    f.setWidth(r.width + frame);
+    EXPECT_NEAR(f.FramelessWidth(), r.expectWidth, 15 + frame) << r.width;
     EXPECT_EQ(shared_.LayoutMode, r.mode) << r.width;
   }
   f.setHeight(1000);
@@ -32,9 +35,9 @@ TEST_F(LayoutTest, BrowsingAreaFollowsTheWindow) {
   quor::Form1& f = window();
   f.setWidth(9000);
   f.setHeight(8000);
-  const double half = 4500;
+  const double half = std::floor(f.FramelessWidth() / 2);
   EXPECT_DOUBLE_EQ(f.Dir1.Width(), half);
-  EXPECT_DOUBLE_EQ(f.Drive1.Width(), 2250);
+  EXPECT_DOUBLE_EQ(f.Drive1.Width(), std::floor(half / 2));
   EXPECT_DOUBLE_EQ(f.TV.Left(), 0);
   EXPECT_DOUBLE_EQ(f.TV.Top(), 780);
   EXPECT_DOUBLE_EQ(f.TV.Height(), f.Dir1.Height());
@@ -43,7 +46,7 @@ TEST_F(LayoutTest, BrowsingAreaFollowsTheWindow) {
   EXPECT_DOUBLE_EQ(f.File1.Width(), half - 150);
   EXPECT_DOUBLE_EQ(f.Bytes.Top(), f.File1.Top() + f.File1.Height());
   EXPECT_DOUBLE_EQ(f.Info.Top(), f.Bytes.Top() + 165);
-  EXPECT_DOUBLE_EQ(f.Combo2.Width(), f.Width() - f.Combo2.Left() - 100);
+  EXPECT_DOUBLE_EQ(f.Combo2.Width(), f.FramelessWidth() - f.Combo2.Left() - 100);
 }
 
 TEST_F(LayoutTest, PreviewPanesShareOneRectangle) {
@@ -51,20 +54,23 @@ TEST_F(LayoutTest, PreviewPanesShareOneRectangle) {
   f.setWidth(9000);
   f.setHeight(8000);
   const double T = f.Bar.Top();
-  const double P = f.Height() - T - 2 * f.YS.Height() - 100 - 255 * shared_.LayoutMode - 120;
+  // The panes fill the window within its frame: a frame's title bar takes nothing from them.
+  const double P =
+      f.FramelessHeight() - T - 2 * f.YS.Height() - 100 - 255 * shared_.LayoutMode - 120;
   EXPECT_DOUBLE_EQ(f.RT.Top(), T + 120);
   EXPECT_DOUBLE_EQ(f.RT.Height(), P);
-  EXPECT_DOUBLE_EQ(f.RT.Width(), f.Width() - 120);
+  EXPECT_DOUBLE_EQ(f.RT.Width(), f.FramelessWidth() - 120);
   EXPECT_DOUBLE_EQ(f.WB1.Top(), f.RT.Top());
   EXPECT_DOUBLE_EQ(f.MCC.Top(), f.RT.Top());
-  EXPECT_DOUBLE_EQ(f.BP.Width(), f.Width() - f.TS.Width() - 130 - 30);
+  EXPECT_DOUBLE_EQ(f.BP.Width(), f.FramelessWidth() - f.TS.Width() - 130 - 30);
   EXPECT_DOUBLE_EQ(f.YS.Width(), f.BP.Width() + 30);
   EXPECT_DOUBLE_EQ(f.YS.Top(), f.BP.Top() + f.BP.Height());
   EXPECT_DOUBLE_EQ(f.TS.Left(), f.BP.Width() + 30);
   // The narrower class takes 255 twips more from the panes.
   f.setWidth(8000);
   EXPECT_EQ(shared_.LayoutMode, 2);
-  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.Bar.Top() - 2 * f.YS.Height() - 100 - 510 - 120);
+  EXPECT_DOUBLE_EQ(f.RT.Height(),
+                   f.FramelessHeight() - f.Bar.Top() - 2 * f.YS.Height() - 100 - 510 - 120);
 }
 
 TEST_F(LayoutTest, ScrollRangesFromThePictureSize) {
@@ -136,6 +142,6 @@ TEST_F(LayoutTest, OffScreenMoveAndTextPane) {
   EXPECT_TRUE(f.Visible());
   f.RT_Change();
   EXPECT_DOUBLE_EQ(f.RT.Top(), 1650);
-  EXPECT_DOUBLE_EQ(f.RT.Height(), f.Height() - f.File1.Height() - f.STB.Height() -
+  EXPECT_DOUBLE_EQ(f.RT.Height(), f.FramelessHeight() - f.File1.Height() - f.STB.Height() -
                                       2 * f.YS.Height() - 100 - 420 - 255 * shared_.LayoutMode);
 }

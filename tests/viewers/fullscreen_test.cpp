@@ -89,7 +89,7 @@ TEST_F(FullScreenTest, NaturalSizeEnablesABarOnlyWhenThePictureIsStrictlyLarger)
   v.fitNaturalSize();
   EXPECT_FALSE(v.YS.Enabled());
   EXPECT_TRUE(v.TS.Enabled());
-  EXPECT_EQ(v.TS.Max(), 32767);  // beyond 16 bits: limited, no failure
+  EXPECT_EQ(v.TS.Max(), 4000000 + 255);  // beyond 16 bits: every part can be reached
 }
 
 TEST_F(FullScreenTest, NoPictureTellsAndLeavesTheViewerLoadedAndHidden) {

@@ -148,6 +148,13 @@ void Control::setFont(const QString& family, double pointSize, bool /*japaneseCh
   widget_->setFont(f);
 }
 
+void Control::setFontSize(double pointSize) {
+  if (!widget_) return;
+  QFont f = widget_->font();
+  f.setPointSizeF(pointSize);
+  widget_->setFont(f);
+}
+
 void Control::SetFocus() {
   if (widget_ && isShowing()) widget_->setFocus(Qt::OtherFocusReason);
 }
@@ -194,6 +201,25 @@ void Control::raiseMouseMove(int button, int shift, double xPixels, double yPixe
   if (MouseMove) MouseMove(button, shift, unitsX(xPixels), unitsY(yPixels));
 }
 
+namespace {
+struct SeenRelease {
+  quint64 timestamp = 0;
+  Qt::MouseButton button = Qt::NoButton;
+  QPointF global;
+  bool operator==(const SeenRelease&) const = default;
+};
+SeenRelease& lastControlRelease() {
+  static SeenRelease seen;
+  return seen;
+}
+SeenRelease releaseOf(const QMouseEvent& event) {
+  return {event.timestamp(), event.button(), event.globalPosition()};
+}
+}  // namespace
+
+void noteControlRelease(const QMouseEvent& event) { lastControlRelease() = releaseOf(event); }
+bool isControlRelease(const QMouseEvent& event) { return lastControlRelease() == releaseOf(event); }
+
 bool Control::filterEvent(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
   switch (event->type()) {
@@ -205,9 +231,10 @@ bool Control::filterEvent(QObject* watched, QEvent* event) {
       const int shift = shiftOf(me->modifiers());
       if (event->type() == QEvent::MouseButtonPress && MouseDown)
         MouseDown(buttonOf(me->button()), shift, unitsX(p.x()), unitsY(p.y()));
-      else if (event->type() == QEvent::MouseButtonRelease && MouseUp)
-        MouseUp(buttonOf(me->button()), shift, unitsX(p.x()), unitsY(p.y()));
-      else if (event->type() == QEvent::MouseMove && MouseMove)
+      else if (event->type() == QEvent::MouseButtonRelease) {
+        noteControlRelease(*me);
+        if (MouseUp) MouseUp(buttonOf(me->button()), shift, unitsX(p.x()), unitsY(p.y()));
+      } else if (event->type() == QEvent::MouseMove && MouseMove)
         MouseMove(buttonOf(me->buttons()), shift, unitsX(p.x()), unitsY(p.y()));
       return false;
     }

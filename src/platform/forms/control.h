@@ -9,6 +9,8 @@
 
 #include "platform/forms/drop.h"
 
+class QMouseEvent;
+
 namespace forms {
 
 class Control;
@@ -56,6 +58,8 @@ class Control {
   int MousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
   void setFont(const QString& family, double pointSize, bool japaneseCharset = false);
+  // Changes only the size of the font the control has.
+  void setFontSize(double pointSize);
 
   void SetFocus();
   bool hasFocus() const;
@@ -119,6 +123,12 @@ class Control {
   // On while the focus leaves and comes back around a hide and show: no focus events then.
   bool quietFocus_ = false;
 };
+
+// A mouse release that a control had is not the form's: the release travels on to the form
+// after the control's handler returns, and a handler that ran a menu or stepped a picture may
+// have left the pointer over the form's own surface by then.
+void noteControlRelease(const QMouseEvent& event);
+bool isControlRelease(const QMouseEvent& event);
 
 // Widgets updated from code must not raise their events a second time.
 class SignalGuard {

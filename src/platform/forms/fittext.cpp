@@ -25,4 +25,11 @@ void condenseToFit(QWidget* widget, const QString& text, int room) {
   if (widget->font().stretch() != font.stretch()) widget->setFont(font);
 }
 
+void uncondense(QWidget* widget) {
+  if (!widget || widget->font().stretch() == 100) return;
+  QFont font = widget->font();
+  font.setStretch(100);
+  widget->setFont(font);
+}
+
 }  // namespace forms

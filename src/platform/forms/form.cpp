@@ -98,6 +98,7 @@ void Form::setOLEDropMode(int mode) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
+  shownSinceLoad_ = false;
   Form_Load();
 }
 
@@ -129,6 +130,10 @@ void Form::Show(int modal) {
   window_->raise();
   window_->activateWindow();
   if (!wasVisible) {
+    // A form's first showing lays it out even at the size it already had: what its load
+    // handler placed is only a first place.
+    if (!shownSinceLoad_) lastScaleW_ = lastScaleH_ = -1;
+    shownSinceLoad_ = true;
     raiseResize();
     onActivated();
   }
@@ -192,8 +197,11 @@ double Form::frameExtraY() const {
 
 double Form::Left() const { return window_->frameGeometry().x() * Screen::TwipsPerPixelX(); }
 double Form::Top() const { return window_->frameGeometry().y() * Screen::TwipsPerPixelY(); }
-double Form::Width() const { return window_->width() * Screen::TwipsPerPixelX() + frameExtraX(); }
-double Form::Height() const { return window_->height() * Screen::TwipsPerPixelY() + frameExtraY(); }
+double Form::Width() const { return FramelessWidth() + frameExtraX(); }
+double Form::Height() const { return FramelessHeight() + frameExtraY(); }
+
+double Form::FramelessWidth() const { return window_->width() * Screen::TwipsPerPixelX(); }
+double Form::FramelessHeight() const { return window_->height() * Screen::TwipsPerPixelY(); }
 
 double Form::ScaleWidth() const { return client_->width() * Screen::TwipsPerPixelX(); }
 double Form::ScaleHeight() const {
@@ -386,6 +394,14 @@ void Form::onActivated() {
   if (!loaded_ || active_) return;
   active_ = true;
   Form_Activate();
+}
+
+void Form::onMoved() {
+  const QSize extra(window_->frameGeometry().width() - window_->width(),
+                    window_->frameGeometry().height() - window_->height());
+  if (extra == lastFrameExtra_) return;
+  lastFrameExtra_ = extra;
+  if (const auto changed = FrameChanged) changed();
 }
 
 void Form::onCloseRequested(bool& accept) { accept = Unload(vbFormControlMenu); }

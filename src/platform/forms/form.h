@@ -70,6 +70,11 @@ class Form : public Container {
   void Move(double left, double top, double width, double height);
   double ScaleWidth() const;
   double ScaleHeight() const;
+  // The outer size less the window manager's frame: the menu bar and the inside. A layout
+  // measured from the outer size takes these, so whatever frame is drawn around the window
+  // (or none) the inside looks the same.
+  double FramelessWidth() const;
+  double FramelessHeight() const;
 
   int WindowState() const;
   // 0 normal, 1 minimised, 2 maximised; any other value is error 380. A window in either
@@ -113,6 +118,10 @@ class Form : public Container {
   // are all hidden (kept only for popup use) has no bar at all.
   void updateMenuBar();
 
+  // Runs when the window manager's frame around the shown window becomes known or changes
+  // size: the outer size grows by it after the window was placed (none without a manager).
+  std::function<void()> FrameChanged;
+
   // Runs after every completed Unload; the owner of a modeless window hears of it here
   // (see forms::ModelessSlot).
   std::function<void()> Unloaded;
@@ -142,6 +151,8 @@ class Form : public Container {
   void onActivated();
   void onDeactivated() { active_ = false; }
   void onCloseRequested(bool& accept);
+  // The frame around the window may have become known or changed.
+  void onMoved();
   bool onKey(QKeyEvent* event, bool press);
   void onMouseUp(class QMouseEvent* event);
   // Enter and Esc for the default and cancel buttons; true when a button took the key.
@@ -161,6 +172,7 @@ class Form : public Container {
   QString caption_;
   QColor backColor_;
   bool loaded_ = false;
+  bool shownSinceLoad_ = false;
   bool fullScreen_ = false;
   int borderStyle_ = bsSizable;
   bool unloading_ = false;
@@ -169,6 +181,7 @@ class Form : public Container {
   int oleDropMode_ = vbOLEDropNone;
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
+  QSize lastFrameExtra_;
   QPointer<QWidget> defaultButton_, cancelButton_;
   CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
 namespace forms {
@@ -17,6 +18,12 @@ FormWindow::FormWindow(Form* form) : QWidget(nullptr), form_(form) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   form_->raiseResize();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager's frame shows as a move of the inside when it is put around the window.
+  form_->onMoved();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -31,6 +38,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) {
+    // The manager may tell the frame's size only by the time it activates the window.
+    form_->onMoved();
     if (isActiveWindow())
       form_->onActivated();
     else
@@ -58,6 +67,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // Once, at the widget the release is over: a control's release that travels up its
     // parents is not the form's.
     auto* me = static_cast<QMouseEvent*>(event);
+    if (isControlRelease(*me)) return false;
     QWidget* under = childAt(mapFromGlobal(me->globalPosition().toPoint()));
     if (watched != (under ? under : this)) return false;
     QMouseEvent mapped(me->type(), static_cast<QWidget*>(watched)->mapTo(this, me->position()),
@@ -73,6 +83,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   // that shows a modal box moves the focus away while the key still travels, so the key
   // is also known again by itself.
   QWidget* focus = QApplication::focusWidget();
+  // A popup menu that closed keeps the focus when the window had no focus widget before it.
+  if (focus && !focus->isVisible()) focus = nullptr;
   if (focus ? w != focus : w != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const SeenKey seen{event, type, key->key(), key->timestamp()};

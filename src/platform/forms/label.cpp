@@ -56,12 +56,19 @@ void Label::showCaption() {
 
 void Label::setAutoSize(bool on) {
   autoSize_ = on;
-  if (on) fitToText();
+  if (!on) return;
+  // The caption was condensed to the design width at creation; a label sized to its text
+  // shows it at the font's own width.
+  uncondense(label());
+  fitToText();
 }
 
 void Label::setWordWrap(bool on) {
   wordWrap_ = on;
-  if (label()) label()->setWordWrap(on);
+  if (!label()) return;
+  label()->setWordWrap(on);
+  // A caption that wraps needs no condensing to one line.
+  if (on) uncondense(label());
 }
 
 void Label::fitToText() {

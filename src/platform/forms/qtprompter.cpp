@@ -76,7 +76,8 @@ QString hostFolderOf(const QString& drivePath) {
 // range (8). On return the selection flag tells whether the user printed the selection.
 bool printDialog(CommonDialog& dialog) {
   bool selection = dialog.Flags & cdlPDSelection;
-  if (!Printer::engine().dialog(QApplication::activeWindow(), dialog.DialogTitle,
+  // The dialog title is the file dialogs' only: the print dialog keeps its own.
+  if (!Printer::engine().dialog(QApplication::activeWindow(), QString(),
                                 !(dialog.Flags & cdlPDNoPageNums), selection))
     return false;
   dialog.Flags &= ~cdlPDSelection;
@@ -90,9 +91,17 @@ QStringList qtNameFilters(const QString& filter) {
   QStringList out;
   const QStringList parts = filter.split(u'|');
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
+    const QString& name = parts[i];
+    const QString& listed = parts[i + 1];
+    QString patterns = listed;
     patterns.replace(u';', u' ');
-    out << parts[i] + QStringLiteral(" (") + patterns + u')';
+    // The dialog reads the patterns, blank-separated, from the name's last brackets; a name
+    // that shows them there already ("テキストファイル(*.txt)") is not given them again.
+    const QString shown = u'(' + listed + u')';
+    if (name.endsWith(shown))
+      out << name.left(name.size() - shown.size()) + u'(' + patterns + u')';
+    else
+      out << name + QStringLiteral(" (") + patterns + u')';
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/lang/numeric.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -208,6 +210,13 @@ int16_t clampedCInt(double value) {
   if (value <= INT16_MIN) return INT16_MIN;
   if (value >= INT16_MAX) return INT16_MAX;
   return CInt(value);
+}
+
+int clampedInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= INT_MIN) return INT_MIN;
+  if (value >= INT_MAX) return INT_MAX;
+  return static_cast<int>(roundHalfEven(value));
 }
 
 }  // namespace lang

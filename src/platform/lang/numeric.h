@@ -18,6 +18,10 @@ int16_t CInt(double value);
 // CInt without the error: values outside the 16-bit range become its nearest end.
 int16_t clampedCInt(double value);
 
+// The nearest whole number of the platform's int range (halves to the even neighbour); values
+// beyond it become its nearest end.
+int clampedInt(double value);
+
 // Rounds to a number of decimals, halves to the even neighbour (the runtime's Round).
 double roundHalfEven(double value, int decimals);
 

@@ -71,3 +71,13 @@ TEST(QtPrompter, InputBoxButtonsAndTheFileDialogReadJapanese) {
     buttons << b->text();
   EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(',').toStdString();
 }
+
+TEST(QtPrompter, NameFiltersShowEachPatternOnce) {
+  EXPECT_EQ(forms::qtNameFilters("テキストファイル(*.txt)|*.txt|オーディオリスト(*.m3u)|*.m3u"),
+            QStringList({"テキストファイル(*.txt)", "オーディオリスト(*.m3u)"}));
+  // A name without its patterns gets them, ";" lists as the dialog reads them.
+  EXPECT_EQ(forms::qtNameFilters("すべてのピクチャファイル|*.bmp;*.gif"),
+            QStringList({"すべてのピクチャファイル (*.bmp *.gif)"}));
+  EXPECT_EQ(forms::qtNameFilters("画像(*.bmp;*.gif)|*.bmp;*.gif|他(*.txt)|*.bmp"),
+            QStringList({"画像(*.bmp *.gif)", "他(*.txt) (*.bmp)"}));
+}
