@@ -183,8 +183,9 @@ TEST_F(RestoreTest, AWindowLargerThanTheScreenFitsIt) {
     EXPECT_GE(f.Top(), 0) << row;
     EXPECT_LE(f.Left() + f.Width(), sw + frame) << row;
     EXPECT_LE(f.Top() + f.Height(), sh + frame) << row;
-    EXPECT_LE(f.NormalHeight, sh) << row;
-    EXPECT_LE(f.NormalWidth, sw) << row;
+    // The size saved is the one the window got, frame included.
+    EXPECT_LE(f.NormalHeight, sh + frame) << row;
+    EXPECT_LE(f.NormalWidth, sw + frame) << row;
   }
 }
 
