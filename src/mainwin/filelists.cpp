@@ -19,6 +19,19 @@ QString chooseListFile(forms::CommonDialog& dialog, const QString& title) {
   return confirmReplace(dialog.FileName, title) ? dialog.FileName : QString();
 }
 
+// A line of the list must find its file again: a name holding a line end would split it,
+// and one whose bytes are not text (kept as escapes) would be written as other bytes.
+bool fitsOneLine(const QString& path) {
+  return !path.contains(u'\r') && !path.contains(u'\n') && QStringView(path).isValidUtf16();
+}
+
+void reportLeftOut(int count, const QString& title) {
+  forms::MsgBox(QString::number(count) +
+                    QStringLiteral("個のファイルは、名前に改行か文字として読めないバイトを含むため"
+                                   "リストに書き出しませんでした"),
+                forms::vbInformation, title);
+}
+
 QStringList entriesOf(const forms::FileListBox& list) {
   QStringList names;
   names.reserve(list.ListCount());
@@ -39,8 +52,17 @@ void Form1::writeFileList(const forms::FileListBox& (Form1::*listed)()) {
     const QString prefix = PlusEn(list.Path());
     QString text;
     text.reserve(names.size() * (prefix.size() + 16));
-    for (const QString& name : names) text += prefix + name + QStringLiteral("\r\n");
+    int leftOut = 0;
+    for (const QString& name : names) {
+      const QString path = prefix + name;
+      if (!fitsOneLine(path)) {
+        ++leftOut;
+        continue;
+      }
+      text += path + QStringLiteral("\r\n");
+    }
     os::writeFileAtomic(target, os::encodeFileText(text));
+    if (leftOut > 0) reportLeftOut(leftOut, title);
   } catch (const lang::Error& e) {
     reportFailure(target + QStringLiteral("にファイルリストを書き込めませんでした"), e, title);
   }

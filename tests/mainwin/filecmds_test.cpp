@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -339,6 +340,25 @@ TEST_F(FileCommandsTest, FileListsWriteFullPathsInTheJapaneseCodePage) {
   f.NowFlistToFL_Click();
   ASSERT_EQ(script_.messages().size(), 1);
   EXPECT_TRUE(script_.messages()[0].contains(QStringLiteral("書き込めませんでした")));
+}
+
+// A name that one line cannot hold so that it finds its file again (a line end, bytes that
+// are not text) is left out of the list, and the user is told.
+TEST_F(FileCommandsTest, FileListsLeaveOutNamesThatALineCannotHold) {
+  drives_.write(u'c', "odd/a.mp3");
+  drives_.write(u'c', "odd/two\nlines.mp3");
+  const QByteArray folder = QFile::encodeName(drives_.host(u'c', "odd"));
+  const int fd = ::open((folder + "/bad\xff.mp3").constData(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  openFolder("c:\\odd");
+  quor::Form1& f = window();
+  script_.choose(QString("d:\\odd.m3u"));
+  f.DirFL_Click();
+  EXPECT_EQ(drives_.read(u'd', "odd.m3u"), "c:\\odd\\a.mp3\r\n");
+  ASSERT_EQ(script_.messages().size(), 1);
+  EXPECT_TRUE(script_.messages()[0].startsWith(QStringLiteral("2個のファイルは")))
+      << script_.messages()[0].toStdString();
 }
 
 TEST_F(FileCommandsTest, SavingTheTextPreviewWritesPlainTextAndAsksBeforeReplacing) {
