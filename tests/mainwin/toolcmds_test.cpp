@@ -33,6 +33,9 @@ TEST_F(ToolCommandsTest, FileManagerGetsHomeOrTheCurrentFolder) {
   testing_support::StubOpener opener(drives_.root());
   window().Dir1.setPath("c:\\My Photos");
   window().ExpNow_Click();
+  // Each opener runs on its own: the second starts once the first has recorded, so the lines
+  // come in the order of the clicks.
+  ASSERT_EQ(opener.waitFor(1).size(), 1);
   window().Expl_Click();
   EXPECT_EQ(opener.waitFor(2), QStringList({drives_.host(u'c', "My Photos"), QDir::homePath()}));
   // A folder that went away: the user is told which.
