@@ -162,3 +162,20 @@ TEST_F(SettingsRoundTrip, EachSwitchComesBackAloneIntoItsOwnPlace) {
     exitConfirmed();
   }
 }
+
+// What a start saves, the next start on it saves again unchanged: the window's size and
+// place do not creep by the frame the shown window gets.
+TEST_F(SettingsRoundTrip, WhatAStartSavesTheNextSavesAgain) {
+  const auto savedByAStart = [this] {
+    restart();
+    const QByteArray saved = quor::writeSettingsFile(window().currentSettings());
+    writeProgramFile("imvsys.ini", saved);
+    return saved;
+  };
+  writeProgramFile("imvsys.ini", "");
+  const QByteArray first = savedByAStart();
+  EXPECT_EQ(savedByAStart().toStdString(), first.toStdString());
+  writeSettings({"LastPath=c:\\pics", "Width=9000", "Height=7000", "Left=300", "Top=200"});
+  const QByteArray second = savedByAStart();
+  EXPECT_EQ(savedByAStart().toStdString(), second.toStdString());
+}

@@ -134,6 +134,7 @@ void Form::Show(int modal) {
     // handler placed is only a first place.
     if (!shownSinceLoad_) lastScaleW_ = lastScaleH_ = -1;
     shownSinceLoad_ = true;
+    fitAskedSizeToFrame();
     raiseResize();
     onActivated();
   }
@@ -215,6 +216,10 @@ void Form::applyOuterSize(double width, double height) {
   const int w = std::max(1, twipsToPixelsX(width - frameExtraX()));
   const int h = std::max(1, twipsToPixelsY(height - frameExtraY()));
   if (w == window_->width() && h == window_->height()) return;
+  if (window_->isVisible() || frameExtraX() > 0 || frameExtraY() > 0)
+    askedWithoutFrame_.reset();
+  else
+    askedWithoutFrame_ = QSizeF(width, height);
   window_->resize(w, h);
   if (!window_->isVisible()) {
     // A hidden window lays out only when shown; place the client now so the inside size is
@@ -396,11 +401,19 @@ void Form::onActivated() {
   Form_Activate();
 }
 
+void Form::fitAskedSizeToFrame() {
+  if (!askedWithoutFrame_ || (frameExtraX() <= 0 && frameExtraY() <= 0)) return;
+  const QSizeF asked = *askedWithoutFrame_;
+  askedWithoutFrame_.reset();
+  applyOuterSize(asked.width(), asked.height());
+}
+
 void Form::onMoved() {
   const QSize extra(window_->frameGeometry().width() - window_->width(),
                     window_->frameGeometry().height() - window_->height());
   if (extra == lastFrameExtra_) return;
   lastFrameExtra_ = extra;
+  fitAskedSizeToFrame();
   if (const auto changed = FrameChanged) changed();
 }
 

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QIcon>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/control.h"
 
@@ -162,6 +164,9 @@ class Form : public Container {
   double frameExtraX() const;
   double frameExtraY() const;
   void applyOuterSize(double width, double height);
+  // An outer size asked for while the window had no frame yet is asked again once the frame
+  // is known, so the frame comes out of the inside rather than onto the outside.
+  void fitAskedSizeToFrame();
   // Moves or sizes the window's normal rectangle, keeping a minimised or maximised state.
   template <typename F>
   void inNormalState(F&& change);
@@ -182,6 +187,7 @@ class Form : public Container {
   QEventLoop* modalLoop_ = nullptr;
   double lastScaleW_ = -1, lastScaleH_ = -1;
   QSize lastFrameExtra_;
+  std::optional<QSizeF> askedWithoutFrame_;
   QPointer<QWidget> defaultButton_, cancelButton_;
   CommandButton *defaultOwner_ = nullptr, *cancelOwner_ = nullptr;
 };
