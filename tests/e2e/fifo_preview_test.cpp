@@ -13,14 +13,6 @@ namespace {
 
 using e2e::readFile;
 
-// Dark pixels of the text preview's first line.
-int textPixels(const QImage& shot) {
-  int n = 0;
-  for (int y = 140; y < 156 && y < shot.height(); ++y)
-    for (int x = 4; x < 200 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
-  return n;
-}
-
 QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
 }  // namespace
@@ -49,9 +41,9 @@ TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   const QImage onFifo = quor.screenshot();
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     onFifo.save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/fifo_selected.png");
-  EXPECT_EQ(textPixels(onFifo), 0);
+  EXPECT_EQ(e2e::previewTextPixels(onFifo), 0);
   quor.click(340, 52);
-  EXPECT_TRUE(e2e::waitUntil([&] { return textPixels(quor.screenshot()) > 20; }));
+  EXPECT_TRUE(e2e::waitUntil([&] { return e2e::previewTextPixels(quor.screenshot()) > 20; }));
 
   // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
   // the selected file.

@@ -12,14 +12,6 @@ namespace {
 
 using e2e::readFile;
 
-// Dark pixels of the text preview's first line.
-int textPixels(const QImage& shot) {
-  int n = 0;
-  for (int y = 140; y < 156 && y < shot.height(); ++y)
-    for (int x = 4; x < 200 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
-  return n;
-}
-
 QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
 }  // namespace
@@ -43,10 +35,10 @@ TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   EXPECT_EQ(quor.caption(), "Quor - c:\\docs");
-  e2e::waitUntil([&] { return textPixels(quor.screenshot()) > 20; }, 30000);
+  e2e::waitUntil([&] { return e2e::previewTextPixels(quor.screenshot()) > 20; }, 30000);
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/long_line.png");
-  EXPECT_GT(textPixels(quor.screenshot()), 20);
+  EXPECT_GT(e2e::previewTextPixels(quor.screenshot()), 20);
   EXPECT_EQ(readFile(home + "/imvstart.tmp"), "<missing>");
 
   quor.key("ctrl+x");

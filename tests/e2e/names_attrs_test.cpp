@@ -21,20 +21,12 @@ namespace {
 
 using e2e::readFile;
 
-// Dark pixels of the text preview's first line.
-int textPixels(const QImage& shot) {
-  int n = 0;
-  for (int y = 140; y < 156 && y < shot.height(); ++y)
-    for (int x = 4; x < 300 && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
-  return n;
-}
-
 // The text preview once it has settled: the same non-empty line in five looks in a row.
 int settledPreview(const e2e::QuorSession& quor) {
   int last = -1, same = 0;
   for (int waited = 0; waited < 8000 && same < 5; waited += 100) {
     QThread::msleep(100);
-    const int now = textPixels(quor.screenshot());
+    const int now = e2e::previewTextPixels(quor.screenshot(), 300);
     same = now == last && now > 0 ? same + 1 : 0;
     last = now;
   }

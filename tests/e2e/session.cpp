@@ -152,6 +152,13 @@ QString waitForWindow(const QString& caption, int ms) {
   return found.isEmpty() ? QString() : found.split(u'\n').last();
 }
 
+int previewTextPixels(const QImage& shot, int right) {
+  int n = 0;
+  for (int y = 140; y < 156 && y < shot.height(); ++y)
+    for (int x = 4; x < right && x < shot.width(); ++x) n += qGray(shot.pixel(x, y)) < 100;
+  return n;
+}
+
 int pixelsOf(const QImage& shot, QRgb colour, int tolerance) {
   int n = 0;
   for (int y = 0; y < shot.height(); ++y)

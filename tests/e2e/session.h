@@ -108,6 +108,9 @@ std::vector<int> treeRowCentres(const QImage& window);
 // Pixels of a screenshot within `tolerance` of the colour in every channel (1: exactly it; a
 // JPEG needs more, as it does not keep colours exactly).
 int pixelsOf(const QImage& shot, QRgb colour, int tolerance = 1);
+// Dark pixels of the main window's text preview on its first line, from its left edge to
+// `right`.
+int previewTextPixels(const QImage& shot, int right = 200);
 // True once the session's screenshot holds more than 4,000 pixels of the colour, within `ms`.
 bool waitForPixels(const QuorSession& quor, QRgb colour, int ms);
 
