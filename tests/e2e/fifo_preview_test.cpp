@@ -7,13 +7,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "session.h"
+#include "dialog_driving.h"
 
 namespace {
 
 using e2e::readFile;
-
-QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
 }  // namespace
 
@@ -47,10 +45,7 @@ TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
 
   // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
   // the selected file.
-  quor.key("ctrl+x");
-  ASSERT_TRUE(e2e::waitUntil([] { return !questionBox().isEmpty(); }));
-  e2e::xdotool({"key", "Return"});
-  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+  ASSERT_TRUE(e2e::endConfirmed(quor)) << quor.output().toStdString();
   const QByteArray settings = readFile(home + "/imvsys.ini");
   EXPECT_TRUE(settings.contains("LastFilter=14\r\n")) << settings.constData();
 }

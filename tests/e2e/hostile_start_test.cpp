@@ -6,13 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "session.h"
+#include "dialog_driving.h"
 
 namespace {
 
 using e2e::readFile;
-
-QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
 }  // namespace
 
@@ -41,9 +39,6 @@ TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
   EXPECT_GT(e2e::previewTextPixels(quor.screenshot()), 20);
   EXPECT_EQ(readFile(home + "/imvstart.tmp"), "<missing>");
 
-  quor.key("ctrl+x");
-  ASSERT_FALSE(questionBox().isEmpty());
-  e2e::xdotool({"key", "Return"});
-  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+  ASSERT_TRUE(e2e::endConfirmed(quor)) << quor.output().toStdString();
   EXPECT_TRUE(readFile(home + "/imvsys.ini").contains("LastFilter=6\r\n"));
 }

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "session.h"
+#include "dialog_driving.h"
 
 namespace {
 
@@ -39,12 +39,7 @@ void prepare(const QString& root) {
 
 QString questionBox() { return e2e::xdotool({"search", "--onlyvisible", "--name", "^Quor$"}); }
 
-QString settingsValue(const QByteArray& file, const QString& key) {
-  for (const QByteArray& line : file.split('\n'))
-    if (line.startsWith(key.toLatin1() + '='))
-      return QString::fromLatin1(line.trimmed()).mid(key.size() + 1);
-  return "<none>";
-}
+using e2e::settingsValue;
 
 }  // namespace
 
@@ -71,10 +66,7 @@ TEST(EndToEnd, ComesBackAsItWasLeftAndSavesWhenAskedToEnd) {
   EXPECT_EQ(readFile(root.path() + "/home/imvsys.ini"), before);
 
   // Asked again, Return takes the default answer Yes: the program saves and ends.
-  quor.key("ctrl+x");
-  ASSERT_FALSE(questionBox().isEmpty());
-  e2e::xdotool({"key", "Return"});
-  ASSERT_TRUE(quor.waitForExit(15000)) << quor.output().toStdString();
+  ASSERT_TRUE(e2e::endConfirmed(quor)) << quor.output().toStdString();
 
   const QByteArray settings = readFile(root.path() + "/home/imvsys.ini");
   EXPECT_EQ(settingsValue(settings, "LastPath"), "c:\\pics");
