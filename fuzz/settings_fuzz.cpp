@@ -35,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const QString file = QStringLiteral("imvsys.ini");
   fuzzing::writeProgramFile(file, bytes);
-  // A hand-edited geometry (a splitter bar far down) may take one more start to settle: the
-  // window the first start makes tall for the bar is laid out again at the next. From the
-  // second save on, what is saved comes back as it was.
-  fuzzing::writeProgramFile(file, savedByAStart());
+  // What a start saves, the next start restores and saves again as it was.
   const QByteArray saved = savedByAStart();
   fuzzing::writeProgramFile(file, saved);
   if (savedByAStart() != saved) fuzzing::fail("a saved state comes back otherwise");

@@ -51,6 +51,11 @@ void Form1::Form_Resize() {
   Bar.setWidth(W);
   STB.align();
   ViewLayout(*this);
+  // The list's height follows the splitter bar, so a bar moved since the last layout (one
+  // restored from the settings) asks again for room once the list has its new height.
+  // Otherwise the window would grow to it only at the next start, and a save would not
+  // read back as itself. The resize this raises lays out the new size.
+  if (File1.Height() + kExtraHeight > Height()) setHeight(File1.Height() + kExtraHeight);
 }
 
 void Form1::Bar_MouseDown(int, int, double, double y) {

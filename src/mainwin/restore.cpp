@@ -145,6 +145,10 @@ void Form1::placeRestoredWindow() {
   Move(cutW ? 0 : NormalLeft, cutH ? 0 : NormalTop,
        static_cast<double>(std::min<int64_t>(NormalWidth, screenW)),
        static_cast<double>(std::min<int64_t>(NormalHeight, screenH)));
+  // Laid out now at the restored splitter bar, the window takes the height the file list
+  // needs before it is shown: growing it right after the first showing races the window
+  // manager's placing of the frame, which can leave the title bar above the screen.
+  Form_Resize();
   if (Width() < kMinWidth) setWidth(kMinWidth);
   if (Height() < File1.Height() + kExtraHeight) setHeight(File1.Height() + kExtraHeight);
   const int64_t width = lang::roundHalfEven(Width()), height = lang::roundHalfEven(Height());

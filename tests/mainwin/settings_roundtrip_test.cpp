@@ -178,11 +178,9 @@ TEST_F(SettingsRoundTrip, WhatAStartSavesTheNextSavesAgain) {
   writeSettings({"LastPath=c:\\pics", "Width=9000", "Height=7000", "Left=300", "Top=200"});
   const QByteArray second = savedByAStart();
   EXPECT_EQ(savedByAStart().toStdString(), second.toStdString());
-  // A splitter bar far below the screen: the window it makes tall settles by the second
-  // start (the first save is not yet a fixed point, see the restore's height rule), and
-  // stays so.
+  // A splitter bar far below the screen: the window grows to hold the file list it makes
+  // tall at the first start already.
   writeProgramFile("imvsys.ini", "Bar=29999999999\r\nLastPath=c:\\docs\\\r\nWisndowStatas=0\r\n");
-  savedByAStart();
-  const QByteArray settled = savedByAStart();
-  EXPECT_EQ(savedByAStart().toStdString(), settled.toStdString());
+  const QByteArray third = savedByAStart();
+  EXPECT_EQ(savedByAStart().toStdString(), third.toStdString());
 }
