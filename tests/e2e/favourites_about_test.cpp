@@ -20,8 +20,7 @@ class FavouritesAndAbout : public ::testing::Test {
     const QString root = root_.path();
     writeFile(root + "/c/a/one.txt", "1");
     writeFile(root + "/c/b/two.txt", "2");
-    writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-    writeFile(root + "/home/imvsys.ini", "LastPath=c:\\a\r\nLastFilter=14\r\n");
+    writeProgramFolder(root + "/home", "LastPath=c:\\a\r\nLastFilter=14\r\n");
     // The program's own files are the test's copy, so the About box can lose its picture.
     qputenv("QUOR_ASSETS_DIR", (root + "/home").toLocal8Bit());
   }

@@ -9,21 +9,14 @@
 
 #include "dialog_driving.h"
 
-namespace {
-
-using e2e::readFile;
-
-}  // namespace
-
 TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   QTemporaryDir root;
   const QString home = root.path() + "/home";
   e2e::writeFile(root.path() + "/c/devices/a.txt", "text");
   ASSERT_EQ(::mkfifo(QFile::encodeName(root.path() + "/c/devices/pipe").constData(), 0600), 0);
-  e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
   // The previous run left the all-files filter on with the FIFO selected.
-  e2e::writeFile(
-      home + "/imvsys.ini",
+  e2e::writeProgramFolder(
+      home,
       "LastPath=c:\\devices\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
       "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
   e2e::QuorSession quor(root);
@@ -46,6 +39,6 @@ TEST(EndToEnd, AFifoUnderTheAllFilesFilterDoesNotHangTheWindow) {
   // The window still answers: Ctrl+X asks, Return ends the program, which saves the FIFO as
   // the selected file.
   ASSERT_TRUE(e2e::endConfirmed(quor)) << quor.output().toStdString();
-  const QByteArray settings = readFile(home + "/imvsys.ini");
+  const QByteArray settings = e2e::readFile(home + "/imvsys.ini");
   EXPECT_TRUE(settings.contains("LastFilter=14\r\n")) << settings.constData();
 }

@@ -21,8 +21,7 @@ class FilterDialogs : public ::testing::Test {
   void SetUp() override {
     const QString root = root_.path();
     writeFile(root + "/c/pics/a.jpg", "x");
-    writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-    writeFile(root + "/home/imvsys.ini", "LastPath=c:\\pics\r\nLastFilter=14\r\n");
+    writeProgramFolder(root + "/home", "LastPath=c:\\pics\r\nLastFilter=14\r\n");
     writeFile(root + "/home/Viv011.vaf",
               "\"One\",\"*.a\",1,\"Two\",\"*.b\",2,\"Three\",\"*.c\",1,");
   }

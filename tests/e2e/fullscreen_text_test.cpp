@@ -37,8 +37,7 @@ TEST(FullScreenText, KeepsTheWindowsFaceAndTakesTheChosenSize) {
   QTemporaryDir root;
   e2e::writeFile(root.path() + "/c/texts/a.txt", "I\r\n");
   const QString home = root.path() + "/home";
-  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  e2e::writeFile(home + "/imvsys.ini", "LastPath=c:\\texts\r\nLastFilter=6\r\nStrSize=48\r\n");
+  e2e::writeProgramFolder(home, "LastPath=c:\\texts\r\nLastFilter=6\r\nStrSize=48\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   ASSERT_TRUE(quor.waitForCaption("Quor - c:\\texts"));

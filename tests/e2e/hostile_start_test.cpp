@@ -8,12 +8,6 @@
 
 #include "dialog_driving.h"
 
-namespace {
-
-using e2e::readFile;
-
-}  // namespace
-
 TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
   QTemporaryDir root;
   const QString home = root.path() + "/home";
@@ -25,11 +19,11 @@ TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
     for (int i = 0; i < 160; ++i) ASSERT_EQ(big.write(run), run.size());
     big.write("\"}");
   }
-  e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
   // The previous run left the text filter on with the file selected.
-  e2e::writeFile(home + "/imvsys.ini",
-                 "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-                 "Height=8400\r\nLastFileList=0\r\nLastFilter=6\r\n");
+  e2e::writeProgramFolder(
+      home,
+      "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=0\r\nLastFilter=6\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   EXPECT_EQ(quor.caption(), "Quor - c:\\docs");
@@ -37,8 +31,8 @@ TEST(EndToEnd, AOneLineTextOf160MegabytesIsRestoredAndShowsWhatFits) {
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/long_line.png");
   EXPECT_GT(e2e::previewTextPixels(quor.screenshot()), 20);
-  EXPECT_EQ(readFile(home + "/imvstart.tmp"), "<missing>");
+  EXPECT_EQ(e2e::readFile(home + "/imvstart.tmp"), "<missing>");
 
   ASSERT_TRUE(e2e::endConfirmed(quor)) << quor.output().toStdString();
-  EXPECT_TRUE(readFile(home + "/imvsys.ini").contains("LastFilter=6\r\n"));
+  EXPECT_TRUE(e2e::readFile(home + "/imvsys.ini").contains("LastFilter=6\r\n"));
 }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 #include <filesystem>
 #include <system_error>
 
@@ -24,12 +23,14 @@ using e2e::readFile;
 // The text preview once it has settled: the same non-empty line in five looks in a row.
 int settledPreview(const e2e::QuorSession& quor) {
   int last = -1, same = 0;
-  for (int waited = 0; waited < 8000 && same < 5; waited += 100) {
-    QThread::msleep(100);
-    const int now = e2e::previewTextPixels(quor.screenshot(), 300);
-    same = now == last && now > 0 ? same + 1 : 0;
-    last = now;
-  }
+  e2e::waitUntil(
+      [&] {
+        const int now = e2e::previewTextPixels(quor.screenshot(), 300);
+        same = now == last && now > 0 ? same + 1 : 0;
+        last = now;
+        return same >= 5;
+      },
+      8000);
   return last;
 }
 
@@ -57,10 +58,10 @@ TEST(EndToEnd, RowsOfNamesThatReadAlikePreviewTheirOwnFiles) {
   writeRaw(odd, "bad\xFF\xFE.txt", "W");
   writeRaw(odd, "bad\xFE\xFF.txt", "WWWWWWWW");
   writeRaw(odd, "bad\xEF\xBF\xBD\xEF\xBF\xBD.txt", "WWWWWWWWWWWWWWWWWWWW");
-  e2e::writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  e2e::writeFile(home + "/imvsys.ini",
-                 "LastPath=c:\\odd\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-                 "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
+  e2e::writeProgramFolder(
+      home,
+      "LastPath=c:\\odd\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=1\r\nLastFilter=14\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   ASSERT_TRUE(quor.settle());
@@ -68,6 +69,7 @@ TEST(EndToEnd, RowsOfNamesThatReadAlikePreviewTheirOwnFiles) {
   QSet<int> widths;
   for (const int y : {52, 64, 77}) {
     quor.click(340, y);
+    ASSERT_TRUE(quor.sync());
     widths << settledPreview(quor);
   }
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))

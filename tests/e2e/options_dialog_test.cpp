@@ -37,8 +37,7 @@ class OptionsDialog : public ::testing::Test {
     picture.save(root + "/c/pics/tiny.bmp", "BMP");
     for (const char* name : {"IFgood.spi", "ifother.spi", "axpdf.spi", "old/keep.txt"})
       writeFile(root + "/c/plugins/" + name, "x");
-    writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-    writeFile(root + "/home/imvsys.ini", "LastPath=c:\\pics\r\nLastFilter=1\r\nLastFileList=0\r\n");
+    writeProgramFolder(root + "/home", "LastPath=c:\\pics\r\nLastFilter=1\r\nLastFileList=0\r\n");
     writeFile(root + "/config/Quor/registry.ini", "[Quor\\SusiePlugin]\nPath=c:\\plugins\\old\n");
   }
   bool start() { return startSettled(quor_, root_.path()); }

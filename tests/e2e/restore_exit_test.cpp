@@ -30,10 +30,10 @@ void prepare(const QString& root) {
   writePicture(root + "/c/pics/b.bmp", Qt::green, "BMP");
   writePicture(root + "/c/pics/c.bmp", Qt::red, "BMP");
   const QString home = root + "/home";
-  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  writeFile(home + "/imvsys.ini",
-            "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-            "Height=8400\r\nLastFileList=1\r\nLastFilter=1\r\n");
+  e2e::writeProgramFolder(
+      home,
+      "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=1\r\nLastFilter=1\r\n");
   writeFile(home + "/Viv011.vaf", "\"Texts\",\"*.txt\",1,");
 }
 

@@ -100,6 +100,11 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+void writeProgramFolder(const QString& home, const QByteArray& settings) {
+  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+  writeFile(home + "/imvsys.ini", settings);
+}
+
 int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour) {
   int first = -1, last = -1;
   for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {

@@ -92,6 +92,9 @@ class QuorSession {
 void writeFile(const QString& path, const QByteArray& bytes);
 // The bytes of a file; "<missing>" when it cannot be read.
 QByteArray readFile(const QString& path);
+// A program folder `home` as an earlier run left it: the program's own files and the
+// settings file holding `settings`.
+void writeProgramFolder(const QString& home, const QByteArray& settings);
 
 // The id of a shown window whose caption matches the pattern, waiting up to `ms`; empty when
 // none came.

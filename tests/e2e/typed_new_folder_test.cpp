@@ -20,8 +20,7 @@ TEST(TypedNewFolder, AFolderMadeAfterTheStartIsReachedByItsTypedPath) {
   QTemporaryDir root;
   QDir().mkpath(root.path() + "/c/pics");
   const QString home = root.path() + "/home";
-  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  writeFile(home + "/imvsys.ini", "LastPath=c:\\pics\r\nLastFilter=0\r\n");
+  e2e::writeProgramFolder(home, "LastPath=c:\\pics\r\nLastFilter=0\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   ASSERT_TRUE(quor.waitForCaption("Quor - c:\\pics"));

@@ -36,8 +36,7 @@ void prepare(const QString& root) {
   writePicture(root + "/c/pics/b.bmp", Qt::green);
   QDir().mkpath(root + "/c/docs");
   const QString home = root + "/home";
-  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  writeFile(home + "/imvsys.ini", "LastPath=c:\\\r\nLastFilter=0\r\n");
+  e2e::writeProgramFolder(home, "LastPath=c:\\\r\nLastFilter=0\r\n");
 }
 
 // A visible window whose caption is exactly `name`.

@@ -43,9 +43,8 @@ bool waitUntil(const std::function<bool()>& done, int ms = 8000) {
 // the full-screen viewer on the folder's first picture, red.
 bool openFullScreen(e2e::QuorSession& quor, const QTemporaryDir& root) {
   const QString home = root.path() + "/home";
-  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  e2e::writeFile(home + "/imvsys.ini",
-                 "LastPath=c:\\pics\r\nLastFilter=0\r\nAutoMode=0\r\nSetAutoH=0\r\n");
+  e2e::writeProgramFolder(home,
+                          "LastPath=c:\\pics\r\nLastFilter=0\r\nAutoMode=0\r\nSetAutoH=0\r\n");
   if (!quor.start("c=" + root.path() + "/c") || !quor.waitForCaption("Quor - c:\\pics"))
     return false;
   // The main window shows the picture once the start-up is done; then F8 shows it over the
@@ -128,9 +127,7 @@ TEST(FullScreenAfterAFailedText, ThePictureShowsInPictureMode) {
   red.save(root.path() + "/c/mix/a.bmp", "BMP");
   e2e::writeFile(root.path() + "/c/mix/b.txt", "gone soon\r\n");
   const QString home = root.path() + "/home";
-  e2e::writeFile(home + "/pd1/ti.tex", e2e::readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  e2e::writeFile(home + "/imvsys.ini",
-                 "LastPath=c:\\mix\r\nLastFilter=6\r\nAutoMode=0\r\nSetAutoH=0\r\n");
+  e2e::writeProgramFolder(home, "LastPath=c:\\mix\r\nLastFilter=6\r\nAutoMode=0\r\nSetAutoH=0\r\n");
   e2e::QuorSession quor(root);
   ASSERT_TRUE(quor.start("c=" + root.path() + "/c")) << quor.output().toStdString();
   ASSERT_TRUE(quor.waitForCaption("Quor - c:\\mix"));

@@ -44,13 +44,11 @@ void prepare(const QString& root, const QByteArray& settings, int filter = 0) {
   e2e::writeFile(pics + "e.txt", QByteArray("second text\r\n").repeated(40));
   writeQuadrants(root + "/c/other/y.bmp", 64, 64, kMagenta, kMagenta, kMagenta, kMagenta);
   writeQuadrants(root + "/c/other/z.bmp", 64, 64, kYellow, kYellow, kYellow, kYellow);
-  QFile ti(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex"));
-  ti.open(QIODevice::ReadOnly);
-  e2e::writeFile(root + "/home/pd1/ti.tex", ti.readAll());
-  e2e::writeFile(root + "/home/imvsys.ini",
-                 "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-                 "Height=8400\r\nLastFileList=0\r\nLastFilter=" +
-                     QByteArray::number(filter) + "\r\n" + settings);
+  e2e::writeProgramFolder(
+      root + "/home",
+      "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=0\r\nLastFilter=" +
+          QByteArray::number(filter) + "\r\n" + settings);
 }
 
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }

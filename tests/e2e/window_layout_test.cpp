@@ -33,11 +33,11 @@ void writePicture(const QString& path, int width, int height, QColor colour) {
 void prepare(const QString& root, int filter) {
   writePicture(root + "/c/pics/a.jpg", 2000, 1500, Qt::blue);
   const QString home = root + "/home";
-  writeFile(home + "/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-  writeFile(home + "/imvsys.ini",
-            "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
-            "Height=8400\r\nLastFileList=0\r\nLastFilter=" +
-                QByteArray::number(filter) + "\r\n");
+  e2e::writeProgramFolder(
+      home,
+      "LastPath=c:\\pics\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=9600\r\n"
+      "Height=8400\r\nLastFileList=0\r\nLastFilter=" +
+          QByteArray::number(filter) + "\r\n");
 }
 
 // Starts quor on the prepared drive; true once it shows c:\\pics.
@@ -182,19 +182,15 @@ TEST(WindowLayout, UnderAWindowManagerThePreviewsScrollBarIsWholeAboveTheStatusB
   e2e::QuorSession quor(root);
   ASSERT_TRUE(startInPictures(quor, root)) << quor.output().toStdString();
   // The picture wider than the pane shows once its file is chosen.
-  QElapsedTimer shown;
-  shown.start();
-  while (shown.elapsed() < 10000 && pixelsOf(quor.screenshot(), qRgb(0, 0, 255), 12) < 4000)
-    QThread::msleep(100);
-  ASSERT_GT(pixelsOf(quor.screenshot(), qRgb(0, 0, 255), 12), 4000);
+  ASSERT_TRUE(
+      e2e::waitUntil([&] { return pixelsOf(quor.screenshot(), qRgb(0, 0, 255), 12) > 4000; }));
   // The user's resize lays the window out once its frame is known.
   e2e::xdotool({"windowsize", quor.windowId(), "700", "560"});
   // The bar is 15 pixels high at 96 dots per inch; its border lines are darker.
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 5000 &&
-         (quor.screenshot().width() != 700 || scrollBarRows(quor.screenshot(), 100) < 12))
-    QThread::msleep(100);
+  e2e::waitUntil([&] {
+    const QImage shot = quor.screenshot();
+    return shot.width() == 700 && scrollBarRows(shot, 100) >= 12;
+  });
   EXPECT_GE(scrollBarRows(quor.screenshot(), 100), 12);
 }
 
