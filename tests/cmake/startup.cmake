@@ -6,7 +6,8 @@ target_compile_definitions(test_e2e PRIVATE QUOR_ASSETS="${PROJECT_SOURCE_DIR}/a
 function(quor_startup_bench_setup)
   if(TARGET quor_bench)
     target_sources(quor_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e/session.cpp)
-    target_compile_definitions(quor_bench PRIVATE QUOR_BINARY="$<TARGET_FILE:quor>")
+    target_compile_definitions(quor_bench PRIVATE QUOR_BINARY="$<TARGET_FILE:quor>"
+                               QUOR_ASSETS="${PROJECT_SOURCE_DIR}/assets")
     add_dependencies(quor_bench quor)
   endif()
 endfunction()
