@@ -81,6 +81,8 @@ class Form1 : public MainForm {
   void OutF_Click();
   int NormalLeft = 0, NormalTop = 0, NormalWidth = 0, NormalHeight = 0;
   int BarDragY = 0;
+  // The highest the splitter bar may sit: above it the lists have no room.
+  static constexpr double kBarMinTop = 1500;
 
   // Encryption (encryption.cpp).
   void PasAng_Click();

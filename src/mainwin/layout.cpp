@@ -10,7 +10,6 @@ namespace quor {
 
 namespace {
 constexpr double kMinWidth = 5190, kExtraHeight = 3200, kWideWindow = 8300;
-constexpr double kBarMinTop = 1500;
 }  // namespace
 
 void Form1::Form_Resize() {

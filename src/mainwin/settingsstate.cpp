@@ -17,8 +17,10 @@ namespace {
 // window past the screen, as far as a picture of the window fills the memory.
 constexpr double kRoomBelowBar = 3200;
 
+// A bar restored above the lists (a hand-edited file) goes where a drag would stop it.
 void placeRestoredBar(Form1& f, float top) {
-  f.Bar.setTop(std::min<double>(top, forms::Screen::Height() - kRoomBelowBar));
+  f.Bar.setTop(std::max<double>(Form1::kBarMinTop,
+                                std::min<double>(top, forms::Screen::Height() - kRoomBelowBar)));
 }
 
 using R = SettingsRecord;

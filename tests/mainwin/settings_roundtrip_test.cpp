@@ -183,4 +183,10 @@ TEST_F(SettingsRoundTrip, WhatAStartSavesTheNextSavesAgain) {
   writeProgramFile("imvsys.ini", "Bar=29999999999\r\nLastPath=c:\\docs\\\r\nWisndowStatas=0\r\n");
   const QByteArray third = savedByAStart();
   EXPECT_EQ(savedByAStart().toStdString(), third.toStdString());
+  // A bar above the lists, in a window restored minimized, which is not laid out.
+  writeProgramFile(
+      "imvsys.ini",
+      "LastPath=c:\\docs\\\r\nWisndowStatas=1\r\nWidth=9000\r\nHeight=7000\r\nBar=3\r\n");
+  const QByteArray fourth = savedByAStart();
+  EXPECT_EQ(savedByAStart().toStdString(), fourth.toStdString());
 }
