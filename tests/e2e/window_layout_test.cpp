@@ -212,25 +212,8 @@ TEST(WindowLayout, UnderAWindowManagerTheMinimumWindowSitsWholeOnTheScreen) {
   quor.key("m");
   const QString mini = e2e::waitForWindow("^ミニマムウィンドウ");
   ASSERT_FALSE(mini.isEmpty());
-  // The frame's bottom edge on the screen (1,024 pixels high): the inside's place as the X
-  // server has it (xdotool counts the title bar in twice) and the frame's extents.
-  const auto frameBottom = [&] {
-    const auto run = [](const QString& program, const QStringList& args) {
-      QProcess p;
-      p.start(program, args);
-      p.waitForFinished(5000);
-      return QString::fromLocal8Bit(p.readAllStandardOutput());
-    };
-    int y = 0, h = 0;
-    for (const QString& line : run("xwininfo", {"-id", mini}).split(u'\n')) {
-      const QString t = line.trimmed();
-      if (t.startsWith("Absolute upper-left Y:")) y = t.section(u':', 1).toInt();
-      if (t.startsWith("Height:")) h = t.section(u':', 1).toInt();
-    }
-    const QStringList extents =
-        run("xprop", {"-id", mini, "_NET_FRAME_EXTENTS"}).section(u'=', 1).split(u',');
-    return y + h + (extents.size() == 4 ? extents[3].trimmed().toInt() : 0);
-  };
+  // The frame's bottom edge on the screen (1,024 pixels high).
+  const auto frameBottom = [&] { return e2e::frameGeometry(mini).bottom() + 1; };
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < 5000 && frameBottom() != 1024) QThread::msleep(100);
