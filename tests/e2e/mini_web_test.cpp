@@ -1,4 +1,5 @@
-// The real program's mini web browser: its address box follows navigations inside a frame
+// The real program's mini web browser: it stays where it was put, and active, when the web
+// engine comes in with the first page, and its address box follows navigations inside a frame
 // too. The pages are local files: no network is needed.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 using e2e::xdotool;
 
+// A picture of a window ("0": the whole screen).
 void saveShot(const QString& window, const QString& name) {
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     e2e::QuorSession::grabWindow(window).save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name +
@@ -72,6 +74,30 @@ class MiniWebEndToEnd : public ::testing::Test {
 };
 
 }  // namespace
+
+// The engine's first page neither moves the window nor takes its focus: it stays where it
+// was put, and what the user types goes on into its address box.
+TEST_F(MiniWebEndToEnd, BrowserGeometryAndFocusStayAsTheyWereWhenTheFirstPageLoads) {
+  const QString browser = openBrowser();
+  ASSERT_FALSE(browser.isEmpty());
+  xdotool({"windowmove", browser, "400", "300"});
+  QRect placed;
+  ASSERT_TRUE(e2e::waitUntil([&] {
+    placed = e2e::frameGeometry(browser);
+    return std::abs(placed.x() - 400) <= 10 && std::abs(placed.y() - 300) <= 40;
+  })) << e2e::frameGeometry(browser).x()
+      << "," << e2e::frameGeometry(browser).y();
+  go(browser, url("two.html"));
+  ASSERT_TRUE(quor_.waitForText(url("two.html")));
+  const QString shown = browserShowing(qRgb(255, 0, 255));
+  ASSERT_FALSE(shown.isEmpty());
+  saveShot("0", "miniweb_first_page");  // the whole screen
+  const QRect now = e2e::frameGeometry(shown);
+  EXPECT_EQ(now.topLeft(), placed.topLeft())
+      << now.x() << "," << now.y() << " placed at " << placed.x() << "," << placed.y();
+  xdotool({"type", "?q"});
+  EXPECT_TRUE(quor_.waitForText(url("two.html") + "?q")) << quor_.texts().join("\n").toStdString();
+}
 
 // A navigation inside a frame is echoed as well as the top page's.
 TEST_F(MiniWebEndToEnd, TheAddressBoxFollowsANavigationInsideAFrame) {
