@@ -67,16 +67,18 @@ void MiniWindow::Form_Resize() {
   // The drawing surface always covers the inside; what it holds stays at the top left.
   Surface.Move(0, 0, ScaleWidth(), ScaleHeight());
   if (!shared.MinWindowSize || fitting_) return;
-  const auto size = proportionalSize(Width(), Height(), main.MP.Width(), main.MP.Height(),
-                                     shared.MinWindowSizeType);
+  // The proportions are those of the window less the manager's frame: the mirror, stretched
+  // over the inside, shows the picture undistorted whatever frame is drawn around it.
+  const auto size = proportionalSize(FramelessWidth(), FramelessHeight(), main.MP.Width(),
+                                     main.MP.Height(), shared.MinWindowSizeType);
   if (size) {
     // Setting the size raises this handler again; that pass would compute the same size,
     // and a window system that rounds differently must not make the two passes alternate.
     fitting_ = true;
     if (shared.MinWindowSizeType == 0)
-      setWidth(size->width);
+      setWidth(size->width + Width() - FramelessWidth());
     else
-      setHeight(size->height);
+      setHeight(size->height + Height() - FramelessHeight());
     fitting_ = false;
     Surface.Move(0, 0, ScaleWidth(), ScaleHeight());
   }

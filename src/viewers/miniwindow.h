@@ -38,8 +38,9 @@ class MiniWindow : public ViewerForm {
   bool fitting_ = false;
 };
 
-// The outer size (twips) that gives a window the proportions of a picture w x h, keeping
-// its height (type 0) or its width (any other type); nothing for a picture without a size.
+// The size (twips, of the window less its frame) in the proportions of a picture w x h,
+// keeping its height (type 0) or its width (any other type); nothing for a picture without
+// a size.
 struct OuterSize {
   double width = 0, height = 0;
 };

@@ -13,15 +13,9 @@ endif()
 # The checks of where windows are placed and how large they are run once more under a real
 # window manager, which moves and frames windows as a desktop does. Any end-to-end test whose
 # full name contains "Geometry" belongs to them.
-# The minimum window's place and its resizing in proportion are still wrong under a window
-# manager (it is put below the screen's bottom edge, and its width does not follow a new
-# height): those two stay out of this run until the window is placed and sized through its
-# frame.
 set(QUOR_E2E_GEOMETRY_TESTS "*Geometry*:*AboutBoxOpensCentred*:*MinimumWindow*")
-set(QUOR_E2E_GEOMETRY_KNOWN_FAULTS
-    "*MinimumWindowMirrorsAndItsChangerMovesTheMainWindow:*MinimumWindowKeepsThePictureProportionsWhenResized")
 add_test(NAME test_e2e_wm
-         COMMAND test_e2e --gtest_filter=${QUOR_E2E_GEOMETRY_TESTS}-${QUOR_E2E_GEOMETRY_KNOWN_FAULTS})
+         COMMAND test_e2e --gtest_filter=${QUOR_E2E_GEOMETRY_TESTS})
 set_tests_properties(test_e2e_wm PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
                      ENVIRONMENT QUOR_E2E_WM=openbox)
 # Loaded into the program under test: tells the tests what its windows say, and when it has

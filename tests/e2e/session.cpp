@@ -145,6 +145,33 @@ QString xdotool(const QStringList& args) {
   return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
+QRect frameGeometry(const QString& window) {
+  const auto run = [](const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(5000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+  };
+  QRect inside;
+  for (const QString& line :
+       run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(u'\n')) {
+    const QString t = line.trimmed();
+    const int value = t.section(u':', 1).toInt();
+    if (t.startsWith(u"Absolute upper-left X:")) inside.moveLeft(value);
+    if (t.startsWith(u"Absolute upper-left Y:")) inside.moveTop(value);
+    if (t.startsWith(u"Width:")) inside.setWidth(value);
+    if (t.startsWith(u"Height:")) inside.setHeight(value);
+  }
+  // left, right, top, bottom; none without a window manager
+  const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                            QStringLiteral("_NET_FRAME_EXTENTS")})
+                                  .section(u'=', 1)
+                                  .split(u',');
+  if (extents.size() != 4) return inside;
+  return inside.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                         extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+}
+
 QString waitForWindow(const QString& caption, int ms) {
   QString found;
   waitUntil(

@@ -100,6 +100,11 @@ void writeProgramFolder(const QString& home, const QByteArray& settings);
 // none came.
 QString waitForWindow(const QString& caption, int ms = 8000);
 
+// A window's rectangle on the screen with the window manager's frame around it (the window's
+// own without a manager), as the X server has it: xdotool's geometry counts the inside's
+// offset in its frame twice.
+QRect frameGeometry(const QString& window);
+
 // Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
 // the lowest band, -1 when there is none.
 int highlightedRowCentre(const QImage& shot, const QRect& area, QRgb colour);

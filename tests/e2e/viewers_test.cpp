@@ -278,12 +278,13 @@ TEST(EndToEnd, MinimumWindowMirrorsAndItsChangerMovesTheMainWindow) {
   EXPECT_EQ(xdotool({"getwindowname", mini}), "ミニマムウィンドウ - c:\\pics\\a.bmp");
   // The main window hides while the minimum window is open.
   EXPECT_TRUE(waitUntil([] { return windows("^Quor - ").isEmpty(); }));
-  // At the bottom left corner of the screen (a window manager places it a moment later).
+  // At the bottom left corner of the screen, with its frame (a window manager places it a
+  // moment later).
   EXPECT_TRUE(waitUntil([&] {
-    const QRect g = geometry(mini);
+    const QRect g = e2e::frameGeometry(mini);
     return g.left() == 0 && g.bottom() == 1023;
-  })) << geometry(mini).left()
-      << "," << geometry(mini).bottom();
+  })) << e2e::frameGeometry(mini).left()
+      << "," << e2e::frameGeometry(mini).bottom();
   const QImage mirror = QGuiApplication::primaryScreen()->grabWindow(mini.toULongLong()).toImage();
   saveShot(mirror, "minimum_window.png");
   EXPECT_EQ(mirror.pixel(3, 3), kRed);

@@ -109,32 +109,6 @@ std::pair<int, int> sizeCaptionEnds(const QImage& shot) {
   return {first, last};
 }
 
-// Where a window manager's frame around window `id` lies on the screen, in pixels.
-struct FrameEdges {
-  int top = 0, bottom = 0;
-};
-FrameEdges frameOf(const QString& id) {
-  const auto run = [](const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-  };
-  // The inside's place as the X server has it (xdotool counts the title bar in twice) and
-  // the frame's extents: left, right, top, bottom.
-  int y = 0, h = 0;
-  for (const QString& line : run("xwininfo", {"-id", id}).split(u'\n')) {
-    const QString t = line.trimmed();
-    if (t.startsWith("Absolute upper-left Y:")) y = t.section(u':', 1).toInt();
-    if (t.startsWith("Height:")) h = t.section(u':', 1).toInt();
-  }
-  const QStringList extents =
-      run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}).section(u'=', 1).split(u',');
-  const bool known = extents.size() == 4;
-  return {y - (known ? extents[2].trimmed().toInt() : 0),
-          y + h + (known ? extents[3].trimmed().toInt() : 0)};
-}
-
 // A window manager on the test's screen for as long as the object lives.
 class WindowManager {
  public:
@@ -235,7 +209,7 @@ TEST(WindowLayout, UnderAWindowManagerTheMinimumWindowSitsWholeOnTheScreen) {
   const QString mini = e2e::waitForWindow("^ミニマムウィンドウ");
   ASSERT_FALSE(mini.isEmpty());
   // The frame's bottom edge on the screen (1,024 pixels high).
-  const auto frameBottom = [&] { return frameOf(mini).bottom; };
+  const auto frameBottom = [&] { return e2e::frameGeometry(mini).bottom() + 1; };
   e2e::waitUntil([&] { return frameBottom() == 1024; });
   EXPECT_EQ(frameBottom(), 1024);
 }
@@ -255,6 +229,7 @@ TEST(WindowLayout, UnderAWindowManagerATallRestoredWindowKeepsItsTitleBarOnTheSc
   ASSERT_TRUE(quor.waitForStartup());
   const QString id = quor.windowId();
   // Tall: the list reaches down to the bar near the screen's foot.
-  ASSERT_TRUE(e2e::waitUntil([&] { return frameOf(id).bottom > 900; })) << frameOf(id).bottom;
-  EXPECT_EQ(frameOf(id).top, 0);
+  ASSERT_TRUE(e2e::waitUntil([&] { return e2e::frameGeometry(id).bottom() > 900; }))
+      << e2e::frameGeometry(id).bottom();
+  EXPECT_EQ(e2e::frameGeometry(id).top(), 0);
 }

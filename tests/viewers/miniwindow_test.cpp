@@ -56,11 +56,13 @@ TEST_F(ViewerTest, ProportionalResizeFollowsThePictureBox) {
   f.File1.setListIndex(1);  // 2000 x 300
   f.minwindow_Click();
   quor::MiniWindow& w = *mini();
+  // The inside takes the picture's proportions, whatever frame the window system draws.
   w.setHeight(1500);
-  EXPECT_NEAR(w.Width() / w.Height(), f.MP.Width() / f.MP.Height(), 0.05);
+  EXPECT_NEAR(w.FramelessWidth() / w.FramelessHeight(), f.MP.Width() / f.MP.Height(), 0.05);
   shared_.MinWindowSizeType = 1;
   w.setWidth(3000);
-  EXPECT_NEAR(w.Height(), 3000 * f.MP.Height() / f.MP.Width(), 2 * forms::Screen::TwipsPerPixelY());
+  EXPECT_NEAR(w.FramelessHeight(), w.FramelessWidth() * f.MP.Height() / f.MP.Width(),
+              2 * forms::Screen::TwipsPerPixelY());
 
   // A picture box of 0 x 0 leaves the size as set, without failing.
   f.MP.setAutoSize(false);

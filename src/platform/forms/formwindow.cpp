@@ -5,6 +5,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
@@ -24,6 +28,36 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A window manager's frame shows as a move of the inside when it is put around the window.
   form_->onMoved();
+}
+
+bool FormWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowDeactivate:
+      // Known until the event loop comes round: a native window that goes in the same turn
+      // took the activation with it.
+      deactivatedThisTurn_ = true;
+      QTimer::singleShot(0, this, [this] { deactivatedThisTurn_ = false; });
+      break;
+    case QEvent::PlatformSurface:
+      if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+          QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        activeWhenRemade_ = isVisible() && deactivatedThisTurn_;
+      break;
+    case QEvent::WinIdChange: keepPlaceOfNewNativeWindow(); break;
+    default: break;
+  }
+  return QWidget::event(event);
+}
+
+void FormWindow::keepPlaceOfNewNativeWindow() {
+  // The toolkit makes a shown window's native window anew when a control that draws through
+  // the graphics card (the web engine's view) first comes into it. The new one starts at the
+  // screen's top left corner, with or without a window manager, and without the focus, while
+  // the window still holds its place: it is put there, and made active again if it was.
+  QWindow* native = windowHandle();
+  if (!isVisible() || !native || !internalWinId()) return;
+  if (native->geometry() != geometry()) native->setGeometry(geometry());
+  if (std::exchange(activeWhenRemade_, false)) activateWindow();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -19,9 +19,14 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   bool isMenuKey(const QKeyEvent* event) const;
+  // Puts a native window made anew for the shown window where the window is.
+  void keepPlaceOfNewNativeWindow();
+  bool deactivatedThisTurn_ = false;
+  bool activeWhenRemade_ = false;
   Form* form_;
   struct SeenKey {
     const QEvent* event = nullptr;

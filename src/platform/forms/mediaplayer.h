@@ -27,6 +27,9 @@ class MediaPlayer : public QObject {
   virtual QWidget* videoWidget() = 0;
   // Raised when the loading or playing state of the file changes.
   std::function<void(Status)> statusChanged;
+  // Raised when hasVideo() changes: a file is known to hold a picture only once it has
+  // loaded, which is after open() returns.
+  std::function<void()> videoChanged;
 };
 
 // The module's one entry point: a new player, owned by the caller.

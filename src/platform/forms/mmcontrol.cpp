@@ -36,7 +36,23 @@ bool MMControl::ensurePlayer() {
   if (!create) return false;
   player_.reset(create());
   player_->statusChanged = [this](MediaPlayer::Status s) { onStatus(s); };
+  // A play asked for right after open (autoplay, repeat) comes before the file has loaded;
+  // its picture shows once the player knows there is one.
+  player_->videoChanged = [this] {
+    if (playing_) showVideo();
+  };
   return true;
+}
+
+void MMControl::showVideo() {
+  if (!player_->hasVideo()) return;
+  // A video plays in a window of its own.
+  if (!video_) {
+    video_ = player_->videoWidget();
+    video_->resize(640, 480);
+  }
+  video_->setWindowTitle(fileName_.mid(fileName_.lastIndexOf(u'\\') + 1));
+  video_->show();
 }
 
 void MMControl::onStatus(MediaPlayer::Status status) {
@@ -92,16 +108,8 @@ void MMControl::setCommand(const QString& command) {
     close();
   } else if (c == u"play") {
     if (!opened_) return;
-    if (player_->hasVideo()) {
-      // A video plays in a window of its own.
-      if (!video_) {
-        video_ = player_->videoWidget();
-        video_->setWindowTitle(fileName_.mid(fileName_.lastIndexOf(u'\\') + 1));
-        video_->resize(640, 480);
-      }
-      video_->show();
-    }
     playing_ = true;
+    showVideo();
     player_->play();
   } else if (c == u"stop") {
     if (player_ && playing_) {

@@ -47,6 +47,8 @@ class MMControl : public Control {
   // False when the media module cannot be loaded.
   bool ensurePlayer();
   void onStatus(MediaPlayer::Status status);
+  // Shows the video window when the open file is known to hold a picture.
+  void showVideo();
   std::unique_ptr<MediaPlayer> player_;
   std::unique_ptr<os::ToolkitPath> file_;  // the open file's path for the player
   QWidget* video_ = nullptr;               // owned by the player

@@ -41,6 +41,11 @@ bool WebBrowser::ensureEngine() {
     location_ = view_->url().toString();
     if (NavigateComplete2) NavigateComplete2(location_);
   };
+  // A frame's navigation is told as the top page's is; the browser's own address stays the
+  // top page's.
+  view_->frameLoaded = [this](const QUrl& url) {
+    if (NavigateComplete2) NavigateComplete2(url.toString());
+  };
   return true;
 }
 

@@ -18,6 +18,7 @@ class WebBrowser : public Control {
   void Navigate(const QString& address);
   QString LocationURL() const { return location_; }
   bool engineCreated() const { return viewWidget_ != nullptr; }
+  // Raised with the address of each completed navigation: the top page's and its frames'.
   std::function<void(const QString& url)> NavigateComplete2;
 
  private:

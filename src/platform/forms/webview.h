@@ -17,6 +17,8 @@ class WebView {
   virtual QUrl url() const = 0;
   // Raised when a page has loaded.
   std::function<void()> loadFinished;
+  // Raised when a document has loaded into one of the page's frames, with its address.
+  std::function<void(const QUrl&)> frameLoaded;
 };
 
 // The module's one entry point: a view as a child of `parent`, owned by it.

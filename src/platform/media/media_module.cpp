@@ -25,6 +25,9 @@ class QtPlayer : public forms::MediaPlayer {
                      [this](QMediaPlayer::MediaStatus s) {
                        if (statusChanged) statusChanged(toStatus(s));
                      });
+    QObject::connect(&player_, &QMediaPlayer::hasVideoChanged, this, [this](bool) {
+      if (videoChanged) videoChanged();
+    });
   }
   // Nothing is reported while the player is being taken down.
   ~QtPlayer() override { QObject::disconnect(&player_, nullptr, this, nullptr); }

@@ -1,4 +1,8 @@
 // The web engine module: the only code that links the engine.
+#include <QRandomGenerator>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "platform/forms/webview.h"
@@ -12,9 +16,57 @@ Q_DECL_IMPORT void initialize();
 
 namespace {
 
+const QString kFrameScriptName = QStringLiteral("quor-frame-reports");
+
+// A page that hears of the documents loaded into its frames. The engine tells of the top
+// page's loads only; a script in every frame writes its frame's address to the console. The
+// script runs in the isolated world of the program's own scripts, and its lines carry a
+// token made for this page: the page's own scripts can neither read the token nor write into
+// that world, so a line with it comes from the script. Only the address crosses.
+class FramePage : public QWebEnginePage {
+ public:
+  explicit FramePage(QObject* parent) : QWebEnginePage(parent), token_(makeToken()) {
+    QWebEngineScript script;
+    script.setName(kFrameScriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral("if (window !== window.top) console.log('%1 ' + "
+                                        "String(window.location.href));")
+                             .arg(token_));
+    scripts().insert(script);
+  }
+  std::function<void(const QUrl&)> frameLoaded;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                int line, const QString& source) override {
+    const QString prefix = token_ + u' ';
+    if (source != QStringLiteral("userscript:") + kFrameScriptName || !message.startsWith(prefix)) {
+      QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+      return;
+    }
+    const QUrl url(message.mid(prefix.size()), QUrl::StrictMode);
+    if (url.isValid() && frameLoaded) frameLoaded(url);
+  }
+
+ private:
+  static QString makeToken() {
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QString::number(bits[0], 16) + QString::number(bits[1], 16);
+  }
+  const QString token_;
+};
+
 class EngineView : public forms::WebView {
  public:
   explicit EngineView(QWidget* parent) : view_(new QWebEngineView(parent)) {
+    auto* page = new FramePage(view_);
+    page->frameLoaded = [this](const QUrl& url) {
+      if (frameLoaded) frameLoaded(url);
+    };
+    view_->setPage(page);
     QObject::connect(view_, &QWebEngineView::loadFinished, [this](bool) {
       if (loadFinished) loadFinished();
     });
