@@ -12,6 +12,23 @@
 #include "platform/forms/label.h"
 #include "platform/forms/screen.h"
 
+namespace {
+
+// Rows of a picture of the widget holding a pixel darker than the background.
+std::vector<int> inkedRows(QWidget* widget) {
+  const QImage shot = widget->grab().toImage();
+  std::vector<int> rows;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qGray(shot.pixel(x, y)) < 100) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+}  // namespace
+
 TEST(Fonts, TheDesignFontDrawsLatinKanaAndHalfWidthKanaInOneFace) {
   forms::installFontSubstitutes();
   forms::installDesignFont();
@@ -23,4 +40,34 @@ TEST(Fonts, TheDesignFontDrawsLatinKanaAndHalfWidthKanaInOneFace) {
     EXPECT_TRUE(face.supportsCharacter(c))
         << face.familyName().toStdString() << " U+" << std::hex << int(c.unicode());
   }
+}
+
+TEST(Label, AWrappedListWithoutBlanksBreaksAfterItsSeparators) {
+  forms::Form form;
+  forms::Label label;
+  const double tpp = forms::Screen::TwipsPerPixelX();
+  label.create(form, 0, 0, 100 * tpp, 60 * tpp,
+               QStringLiteral("*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tiff"));
+  label.setWordWrap(true);
+  form.Show();
+  // The list runs on below the first line instead of off the label's right edge.
+  const std::vector<int> rows = inkedRows(label.widget());
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GT(rows.back() - rows.front(), label.widget()->fontMetrics().height() + 2);
+}
+
+TEST(Label, AWrappedCaptionLongerThanItsLinesIsCondensedToFitWhole) {
+  forms::Form form;
+  forms::Label label;
+  // Two lines of room (100 x 28 pixels) for 19 kana of 12 pixels: three lines at the font's
+  // own width, two from 80 % on.
+  const double tpp = forms::Screen::TwipsPerPixelX();
+  label.create(form, 0, 0, 100 * tpp, 28 * tpp, QString(19, QChar(u'あ')));
+  label.setWordWrap(true);
+  form.Show();
+  EXPECT_LT(label.widget()->font().stretch(), 100);
+  EXPECT_GE(label.widget()->font().stretch(), 75);
+  // A caption set by the program that could fit only squeezed far keeps the font's width.
+  label.setCaption(QString(60, QChar(u'あ')));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label.widget()->font().stretch() == 100; }, 5000));
 }
