@@ -71,3 +71,25 @@ TEST(Label, AWrappedCaptionLongerThanItsLinesIsCondensedToFitWhole) {
   label.setCaption(QString(60, QChar(u'あ')));
   EXPECT_TRUE(QTest::qWaitFor([&] { return label.widget()->font().stretch() == 100; }, 5000));
 }
+
+TEST(Form, AFixedBorderHoldsTheSizeTheProgramGivesAgainstDragging) {
+  const double tpp = forms::Screen::TwipsPerPixelX();
+  for (int style : {forms::bsFixedSingle, forms::bsFixedDialog, forms::bsFixedToolWindow,
+                    forms::bsSizable, forms::bsSizableToolWindow}) {
+    SCOPED_TRACE(style);
+    const bool fixed = style == forms::bsFixedSingle || style == forms::bsFixedDialog ||
+                       style == forms::bsFixedToolWindow;
+    forms::Form form;
+    form.setDesignClientSize(3000, 2000);
+    form.setBorderStyle(style);
+    form.Show();
+    QWidget* window = form.window();
+    EXPECT_EQ(window->minimumSize() == window->maximumSize(), fixed);
+    // The program still sizes it, and the new size is held in turn.
+    form.setWidth(4500);
+    EXPECT_NEAR(form.Width(), 4500, tpp);
+    const QSize given = window->size();
+    window->resize(given + QSize(40, 40));  // what a drag on the border asks for
+    EXPECT_EQ(window->size() == given, fixed);
+  }
+}
