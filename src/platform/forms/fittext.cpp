@@ -105,9 +105,10 @@ int layOutWrapped(QTextLayout& layout, const QString& text, const QFont& font, i
                   int underline) {
   // A list joined by ";" may break after each ";"; the space added for it has no width.
   QString lines;
+  int key = -1;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r') continue;
-    if (i == underline) underline = static_cast<int>(lines.size());
+    if (i == underline) key = static_cast<int>(lines.size());
     lines += text[i] == u'\n' ? QChar(QChar::LineSeparator) : text[i];
     if (text[i] == u';' && i + 1 < text.size()) lines += QChar(0x200B);
   }
@@ -116,10 +117,10 @@ int layOutWrapped(QTextLayout& layout, const QString& text, const QFont& font, i
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
-  if (underline >= 0 && underline < lines.size()) {
+  if (key >= 0) {
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
-    layout.setFormats({{underline, 1, underlined}});
+    layout.setFormats({{key, 1, underlined}});
   }
   qreal y = 0;
   layout.beginLayout();
