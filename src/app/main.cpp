@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quor"));
   QApplication::setQuitOnLastWindowClosed(false);
   forms::installFontSubstitutes();
+  forms::installDesignFont();
   std::thread fontsWarmed = forms::warmFonts();
   forms::installJapaneseTranslations();
   os::setCommandArguments(os::argumentsOf(argc, argv));  // without the toolkit's options

@@ -15,9 +15,10 @@ VrForm::VrForm() {
   Surface.create(*this, 0, 0, 6000, 3555);
   Surface.setBorderStyle(0);
   Surface.setBackColor(Qt::black);
-  // The labels take no clicks of their own: a click on them reaches the picture beneath.
-  Label2.create(Surface, 240, 2760, 4200, 330, QStringLiteral("Quor"));
-  Label3.create(Surface, 240, 3090, 4200, 330, QStringLiteral("Version " QUOR_VERSION));
+  // The picture carries the name and version; the labels say them only where it is missing.
+  // They take no clicks of their own: a click on them reaches the picture beneath.
+  Label2.create(Surface, 240, 2760, 4200, 330, QStringLiteral("Quor"), false);
+  Label3.create(Surface, 240, 3090, 4200, 330, QStringLiteral("Version " QUOR_VERSION), false);
   Label2.setForeColor(Qt::white);
   Label3.setForeColor(Qt::white);
   Image1.create(Surface, 5490, 2700, 480, 480);
@@ -30,10 +31,14 @@ VrForm::VrForm() {
 }
 
 void VrForm::Form_Load() {
-  // Without a readable picture the box still opens, plain, and closes by a click.
+  // Without a readable picture the box still opens, plain with the labels, and closes by a
+  // click.
   lang::skipOnFailure([&] {
     Surface.setPicture(gdi::loadHostPicture(os::assetPath(QStringLiteral("pd1/ti.tex"))));
   });
+  const bool pictured = !Surface.Picture().isNull();
+  Label2.setVisible(!pictured);
+  Label3.setVisible(!pictured);
 }
 
 void VrForm::Form_Click() { Unload(); }

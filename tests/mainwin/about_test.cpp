@@ -51,7 +51,9 @@ TEST_F(AboutTest, OpensCentredWithThePictureAsTheFileHoldsItNow) {
     EXPECT_NEAR(about.Left(), left, forms::Screen::TwipsPerPixelX());
     EXPECT_NEAR(about.ScaleWidth(), 6000, forms::Screen::TwipsPerPixelX());
     EXPECT_NEAR(about.ScaleHeight(), 3555, forms::Screen::TwipsPerPixelY());
-    EXPECT_EQ(about.Label2.Caption(), "Quor");
+    // The picture carries the name and version; the labels would say them twice.
+    EXPECT_FALSE(about.Label2.Visible());
+    EXPECT_FALSE(about.Label3.Visible());
     shown = about.Surface.snapshot().pixel(5, 5);
     QTest::mouseClick(about.Surface.widget(), Qt::LeftButton, {}, QPoint(100, 20));
   }));
@@ -60,7 +62,7 @@ TEST_F(AboutTest, OpensCentredWithThePictureAsTheFileHoldsItNow) {
   writeSplash(Qt::blue);
   EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
     shown = about.Surface.snapshot().pixel(5, 5);
-    QTest::mouseClick(about.Label3.widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(about.Surface.widget(), Qt::LeftButton, {}, QPoint(300, 200));
   }));
   EXPECT_EQ(shown, qRgb(0, 0, 255));
 }
@@ -87,6 +89,9 @@ TEST_F(AboutTest, WithoutItsPictureItStillOpensAndClosesByAClick) {
   bool empty = false;
   EXPECT_FALSE(openAbout([&](quor::VrForm& about) {
     empty = about.Surface.Picture().isNull();
+    // Without the picture the labels tell what the box is about.
+    EXPECT_TRUE(about.Label2.Visible());
+    EXPECT_EQ(about.Label3.Caption(), "Version " QUOR_VERSION);
     QTest::mouseClick(about.Label2.widget(), Qt::LeftButton, {}, QPoint(3, 3));
   }));
   EXPECT_TRUE(empty);

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   forms::prepareWebEngineArguments(argc, argv);
   forms::Application app(argc, argv);
   forms::installFontSubstitutes();
+  forms::installDesignFont();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

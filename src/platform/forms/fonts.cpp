@@ -25,6 +25,12 @@ void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), proportional);
 }
 
+void installDesignFont() {
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setPointSizeF(9);
+  QApplication::setFont(font);
+}
+
 std::thread warmFonts() {
   // Faces are shared between threads; the font list is one for the process.
   const QList<QFont> fonts = {QApplication::font(), QFont(QStringLiteral("MS UI Gothic"), 9),

@@ -220,7 +220,7 @@ void Form::applyOuterSize(double width, double height) {
     askedWithoutFrame_.reset();
   else
     askedWithoutFrame_ = QSizeF(width, height);
-  window_->resize(w, h);
+  resizeWindow(w, h);
   if (!window_->isVisible()) {
     // A hidden window lays out only when shown; place the client now so the inside size is
     // right for the resize handler.
@@ -270,7 +270,7 @@ void Form::Move(double left, double top, double width, double height) {
 void Form::setDesignClientSize(double width, double height) {
   int menu = (menuBar_ && !menuBar_->isHidden()) ? menuBar_->sizeHint().height() : 0;
   const int w = twipsToPixelsX(width), h = twipsToPixelsY(height) + menu;
-  window_->resize(w, h);
+  resizeWindow(w, h);
   client_->setGeometry(0, menu, w, h - menu);
 }
 
@@ -338,7 +338,27 @@ void Form::setBorderStyle(int style) {
   if (fullScreen_) return;  // applied when the window leaves full screen
   const bool shown = window_->isVisible();
   window_->setWindowFlags(flagsOfStyle(style));
+  holdSize();
   if (shown) window_->show();  // changing the flags hides a window
+}
+
+void Form::resizeWindow(int width, int height) {
+  holdSize(false);
+  window_->resize(width, height);
+  holdSize();
+}
+
+void Form::holdSize(bool hold) {
+  const bool fixed = hold && !fullScreen_ &&
+                     (borderStyle_ == bsFixedSingle || borderStyle_ == bsFixedDialog ||
+                      borderStyle_ == bsFixedToolWindow);
+  if (fixed) {
+    window_->setFixedSize(window_->size());
+  } else if (sizeHeld_) {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  sizeHeld_ = fixed;
 }
 
 namespace {
@@ -361,10 +381,12 @@ void Form::setFullScreen(bool on, const Form* reference) {
   if (!on) {
     window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
     window_->setWindowFlags(flagsOfStyle(borderStyle_));
+    holdSize();
     if (shown) window_->show();
     raiseResize();
     return;
   }
+  holdSize();
   QScreen* screen = screenOf(reference ? reference->window_.get() : nullptr);
   if (!reference) screen = QGuiApplication::primaryScreen();
   window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

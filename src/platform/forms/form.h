@@ -164,6 +164,12 @@ class Form : public Container {
   double frameExtraX() const;
   double frameExtraY() const;
   void applyOuterSize(double width, double height);
+  // Resizes the window; one with a fixed border then keeps that size against the user's
+  // dragging (the program alone sizes it).
+  void resizeWindow(int width, int height);
+  // Holds the window at its size where the border is fixed, else (or with `hold` off) lets
+  // the size go.
+  void holdSize(bool hold = true);
   // An outer size asked for while the window had no frame yet is asked again once the frame
   // is known, so the frame comes out of the inside rather than onto the outside.
   void fitAskedSizeToFrame();
@@ -180,6 +186,7 @@ class Form : public Container {
   bool shownSinceLoad_ = false;
   bool fullScreen_ = false;
   int borderStyle_ = bsSizable;
+  bool sizeHeld_ = false;
   bool unloading_ = false;
   bool active_ = false;
   int mousePointer_ = 0;

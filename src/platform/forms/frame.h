@@ -33,6 +33,9 @@ class OptionButton : public Control {
   // A user's click raises Click, also on the chosen button.
   std::function<void()> Click;
 
+ protected:
+  void applyGeometry() override;
+
  private:
   QRadioButton* button() const;
 };

@@ -1,12 +1,43 @@
 #include "platform/forms/label.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QTextLayout>
 
 #include "platform/forms/fittext.h"
 #include "platform/forms/framestep.h"
 
 namespace forms {
+
+namespace {
+
+// A label whose wrapped caption breaks as the classic label's does: between words, and inside a
+// word that is longer than a line where the line is full.
+class CaptionLabel final : public QLabel {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!wordWrap()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int key = -1;
+    const QString shown = buddy() ? withoutAccessKey(text(), &key) : text();
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) key = -1;
+    QTextLayout layout;
+    layOutWrapped(layout, shown, font(), room.width(), key);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setClipRect(room);
+    layout.draw(&painter, room.topLeft());
+  }
+};
+
+}  // namespace
 
 Label::Label() = default;
 Label::~Label() = default;
@@ -15,7 +46,7 @@ QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
 
 void Label::create(Container& parent, double left, double top, double width, double height,
                    const QString& caption, bool visible) {
-  auto* l = new QLabel;
+  auto* l = new CaptionLabel;
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setTextFormat(Qt::PlainText);
   attach(parent, l, left, top, width, height, visible);
@@ -30,10 +61,16 @@ void Label::applyGeometry() {
 }
 
 void Label::fitCaption() {
-  // One line of caption in the design width; labels that wrap or size themselves need none.
-  if (!label() || autoSize_ || wordWrap_ || caption_.contains(u'\n')) return;
-  const QMargins m = label()->contentsMargins();
-  condenseToFit(label(), caption_, label()->width() - m.left() - m.right() - 2 * label()->margin());
+  // The caption in the design rectangle: one line in its width, or the lines its height holds;
+  // a label sized to its text needs none.
+  if (!label() || autoSize_) return;
+  const QRect room = label()->contentsRect().adjusted(label()->margin(), label()->margin(),
+                                                      -label()->margin(), -label()->margin());
+  const QString shown = label()->buddy() ? withoutAccessKey(caption_) : caption_;
+  if (wordWrap_)
+    condenseToFitWrapped(label(), shown, room.width(), room.height());
+  else if (!caption_.contains(u'\n'))
+    condenseToFit(label(), shown, room.width());
 }
 
 void Label::setCaption(const QString& caption) {
@@ -67,8 +104,8 @@ void Label::setWordWrap(bool on) {
   wordWrap_ = on;
   if (!label()) return;
   label()->setWordWrap(on);
-  // A caption that wraps needs no condensing to one line.
-  if (on) uncondense(label());
+  // A caption that wraps is condensed, if at all, to the lines it has, not to one.
+  fitCaption();
 }
 
 void Label::fitToText() {
@@ -78,7 +115,10 @@ void Label::fitToText() {
   Control::setHeight(hint.height() / container()->pixelsPerUnitY());
 }
 
-void Label::setBuddy(Control& control) { label()->setBuddy(control.widget()); }
+void Label::setBuddy(Control& control) {
+  label()->setBuddy(control.widget());
+  fitCaption();  // the access key's "&" is no longer shown
+}
 
 void Label::setForeColor(const QColor& c) {
   QPalette pal = label()->palette();

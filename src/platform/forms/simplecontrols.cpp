@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 
 #include "platform/forms/fittext.h"
 #include "platform/forms/form.h"
@@ -112,13 +111,7 @@ QString CheckBox::Caption() const { return static_cast<QCheckBox*>(widget_.data(
 
 void CheckBox::applyGeometry() {
   Control::applyGeometry();
-  auto* c = static_cast<QCheckBox*>(widget_.data());
-  if (!c) return;
-  // The caption's room is what the box and its spacing leave.
-  QStyle* style = c->style();
-  const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
-                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
-  condenseToFit(c, c->text(), c->width() - indicator - 2);
+  condenseCaptionOf(static_cast<QCheckBox*>(widget_.data()));
 }
 
 void CommandButton::create(Container& parent, double left, double top, double width, double height,
