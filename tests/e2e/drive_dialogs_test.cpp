@@ -1,0 +1,80 @@
+// The real program's dialogs, driven by real keys: a drive that is not ready is handled by the
+// dialog's own fallback.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "dialog_driving.h"
+
+namespace {
+
+using namespace e2e;
+
+// A program folder as a previous run left it: c:\docs under the all-files filter.
+class DriveDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile(c("docs/a.txt"), "alpha bytes");
+    writeFile(c("docs/sub/deep.txt"), "deep");
+    QDir().mkpath(root_.path() + "/d");
+    QDir().mkpath(root_.path() + "/outside");
+    QDir().mkpath(root_.path() + "/user/Documents");
+    writeFile(root_.path() + "/home/pd1/ti.tex",
+              readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
+    writeFile(root_.path() + "/home/imvsys.ini",
+              "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
+              "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
+    savedHome_ = qgetenv("HOME");
+    qputenv("HOME", (root_.path() + "/user").toLocal8Bit());
+  }
+  void TearDown() override { qputenv("HOME", savedHome_); }
+  // Starts on c:\docs with d: beside it and e:, whose folder is missing (not ready).
+  void start() {
+    ASSERT_TRUE(quor_.start("c=" + root_.path() + "/c;d=" + root_.path() + "/d;e=" + root_.path() +
+                            "/missing"))
+        << quor_.output().toStdString();
+    ASSERT_TRUE(quor_.waitForCaption("Quor - c:\\docs")) << quor_.caption().toStdString();
+    ASSERT_TRUE(quor_.waitForStartup());
+  }
+  QString c(const QString& relative) const { return root_.path() + "/c/" + relative; }
+  // Saves a picture of a window to look at, where QUOR_E2E_SHOTS names a folder.
+  void shot(const QString& name, const QString& window) {
+    if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+      grab(window).save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name + ".png");
+  }
+
+  QTemporaryDir root_;
+  QByteArray savedHome_;
+  QuorSession quor_{root_};
+};
+
+}  // namespace
+
+// Where the options dialog's drive list is, in its client pixels (design twips / 15).
+constexpr int kDriveListX = 358, kDriveListY = 54;
+
+TEST_F(DriveDialogs, OptionsDriveListFallsBackToItsSecondEntryForADriveThatIsNotReady) {
+  writeFile(root_.path() + "/config/Quor/registry.ini", "[Quor\\SusiePlugin]\nPath=c:\\docs\n");
+  start();
+  quor_.key("ctrl+o");
+  const QString dialog = waitForCaption("Quor-Option");
+  ASSERT_FALSE(dialog.isEmpty());
+  clickIn(dialog, 40, 12);  // the first tab holds the plug-in folder
+  ASSERT_TRUE(quor_.waitForText(QStringLiteral("c:\\docs")));
+  // The list's popup: the third drive, e:, is not ready.
+  clickIn(dialog, kDriveListX, kDriveListY);
+  ASSERT_TRUE(waitUntil([&] {
+    return quor_.texts().contains(QStringLiteral("popup\tQComboBoxPrivateContainer"));
+  })) << quor_.texts().join('\n').toStdString();
+  xdotool({"key", "Down"});
+  xdotool({"key", "Down"});
+  xdotool({"key", "Return"});
+  // The folder list goes to the second drive, which the drive list shows.
+  EXPECT_TRUE(quor_.waitForText(QStringLiteral("d:\\"))) << quor_.texts().join('\n').toStdString();
+  EXPECT_FALSE(quor_.waitForTextStarting(QStringLiteral("d:"), 100).isEmpty());
+  shot("options_drive_fallback", dialog);
+  keysIn(dialog, {"Escape"});
+  EXPECT_TRUE(waitForNoWindow("Quor-Option"));
+}
