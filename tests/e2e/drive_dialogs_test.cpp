@@ -1,5 +1,5 @@
-// The real program's dialogs, driven by real keys: a drive that is not ready is handled by the
-// dialog's own fallback.
+// The real program's print and option dialogs, driven by real keys: in Japanese, and a drive
+// that is not ready is handled by the dialog's own fallback.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -51,6 +51,20 @@ class DriveDialogs : public ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(DriveDialogs, PrintDialogReadsJapanese) {
+  start();
+  quor_.key("ctrl+p");
+  const QString print = waitForWindow("^(Print|印刷)$");
+  ASSERT_FALSE(print.isEmpty());
+  keysIn(print, {"alt+o"});  // オプション(&O) >>: the page range
+  EXPECT_TRUE(quor_.waitForText(QStringLiteral("ページ指定")))
+      << quor_.texts().join('\n').toStdString();
+  EXPECT_FALSE(quor_.texts().contains(QStringLiteral("button\tPages")));
+  shot("print_dialog", print);
+  keysIn(print, {"Escape"});
+  EXPECT_TRUE(waitForNoWindow(QStringLiteral("(Print|印刷)")));
+}
 
 // Where the options dialog's drive list is, in its client pixels (design twips / 15).
 constexpr int kDriveListX = 358, kDriveListY = 54;

@@ -1,4 +1,5 @@
 // The web engine module: the only code that links the engine.
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "platform/forms/webview.h"
@@ -34,6 +35,8 @@ class EngineView : public forms::WebView {
 extern "C" Q_DECL_EXPORT forms::WebView* quorCreateWebView(QWidget* parent) {
   static const bool ready = [] {
     QtWebEngineCore::initialize();
+    // Pages are asked for in Japanese, whatever the user's locale.
+    QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(QStringLiteral("ja"));
     return true;
   }();
   (void)ready;
