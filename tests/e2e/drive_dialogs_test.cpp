@@ -1,5 +1,7 @@
-// The real program's print and option dialogs, driven by real keys: in Japanese, and a drive
-// that is not ready is handled by the dialog's own fallback.
+// The real program's file, print and option dialogs over drive paths, in Japanese, driven by
+// real keys: typed drive paths are taken, the dialogs start in the current folder, a path
+// outside the drives is refused in words that fit, and a drive that is not ready is handled by
+// the dialog's own fallback.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -44,6 +46,22 @@ class DriveDialogs : public ::testing::Test {
     if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
       grab(window).save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/" + name + ".png");
   }
+  // The copy dialog, opened by Ctrl+C on the selected file (a.txt).
+  QString openCopyDialog() {
+    quor_.key("ctrl+c");
+    return waitForCaption(QStringLiteral("コピー作成"));
+  }
+  // Whether some line of what the program shows holds every one of the texts.
+  bool shownLineHolds(const QStringList& parts) {
+    return waitUntil([&] {
+      for (const QString& line : quor_.texts()) {
+        bool all = true;
+        for (const QString& p : parts) all = all && line.contains(p);
+        if (all) return true;
+      }
+      return false;
+    });
+  }
 
   QTemporaryDir root_;
   QByteArray savedHome_;
@@ -51,6 +69,62 @@ class DriveDialogs : public ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(DriveDialogs, CopyDialogTakesDrivePathsStartsInTheCurrentFolderAndRefusesTheOutside) {
+  start();
+  // The dialog lists the current folder, its sizes and dates written the Japanese way.
+  QString dialog = openCopyDialog();
+  ASSERT_FALSE(dialog.isEmpty());
+  EXPECT_TRUE(shownLineHolds({"cells\ta.txt\t11 バイト\t", "/"}))
+      << quor_.texts().join('\n').toStdString();
+  EXPECT_TRUE(shownLineHolds({"cells\tsub\t\tフォルダー\t"}))
+      << quor_.texts().join('\n').toStdString();
+  shot("copy_dialog", dialog);
+  // A typed drive path is where the copy goes, with no message.
+  typeIn(dialog, "c:\\docs\\sub\\copy.txt");
+  keysIn(dialog, {"Return"});
+  ASSERT_TRUE(waitUntil([&] { return readFile(c("docs/sub/copy.txt")) == "alpha bytes"; }))
+      << quor_.texts().join('\n').toStdString();
+  ASSERT_TRUE(waitForNoWindow(QStringLiteral("コピー作成")));
+  EXPECT_FALSE(quor_.texts().contains(QStringLiteral("window\tQuor")));
+
+  // A bare name lands in the current folder.
+  dialog = openCopyDialog();
+  ASSERT_FALSE(dialog.isEmpty());
+  typeIn(dialog, "bare.txt");
+  keysIn(dialog, {"Return"});
+  ASSERT_TRUE(waitUntil([&] { return readFile(c("docs/bare.txt")) == "alpha bytes"; }));
+
+  // A host folder outside every drive is refused in the words of saving; the dialog stays
+  // open, and only a real cancel says it was cancelled.
+  dialog = openCopyDialog();
+  ASSERT_FALSE(dialog.isEmpty());
+  typeIn(dialog, root_.path() + "/outside/x.txt");
+  keysIn(dialog, {"Return"});
+  ASSERT_TRUE(
+      quor_.waitForText(QStringLiteral("このフォルダはドライブの外にあるため保存できません。")))
+      << quor_.texts().join('\n').toStdString();
+  const QStringList shown = quor_.texts();
+  EXPECT_FALSE(shown.contains(QStringLiteral("label\tキャンセルしました")));
+  EXPECT_EQ(shown.count(QStringLiteral("window\tコピー作成")), 2);  // the dialog and the refusal
+  xdotool({"key", "Return"});
+  ASSERT_TRUE(
+      waitUntil([&] { return quor_.texts().count(QStringLiteral("window\tコピー作成")) == 1; }));
+  // A drive that is not ready is refused too, with the reason.
+  keysIn(dialog, {"ctrl+a"});
+  typeIn(dialog, "e:\\x.txt");
+  keysIn(dialog, {"Return"});
+  ASSERT_TRUE(waitUntil([&] {
+    return quor_.texts().count(QStringLiteral("window\tコピー作成")) == 2 &&
+           !quor_.waitForTextStarting(QStringLiteral("e:\\x.txt\\n"), 100).isEmpty();
+  })) << quor_.texts().join('\n').toStdString();
+  xdotool({"key", "Return"});
+  ASSERT_TRUE(
+      waitUntil([&] { return quor_.texts().count(QStringLiteral("window\tコピー作成")) == 1; }));
+  keysIn(dialog, {"Escape"});
+  EXPECT_TRUE(quor_.waitForText(QStringLiteral("キャンセルしました")));
+  EXPECT_FALSE(QFileInfo::exists(root_.path() + "/outside/x.txt"));
+}
 
 TEST_F(DriveDialogs, PrintDialogReadsJapanese) {
   start();

@@ -50,11 +50,13 @@ FileTimes fileTimes(const QString& drivePath) {
 }
 
 QString fileTypeName(const QString& drivePath) {
-  const QString host = existingHost(drivePath);
+  return hostFileTypeName(QFileInfo(existingHost(drivePath)));
+}
+
+QString hostFileTypeName(const QFileInfo& info) {
   static const QMimeDatabase db;
   // Matched by name first, as the desktop's file managers label files, and by content only
   // where the name says nothing (reading a special file's content could block).
-  const QFileInfo info(host);
   const QMimeType type = info.isFile() ? db.mimeTypeForFile(info, QMimeDatabase::MatchDefault)
                                        : db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
   // The interface is Japanese whatever the user's locale: the database's Japanese name is
