@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -112,6 +113,16 @@ TEST(DriveFileDialog, TakesDrivePathsAndRefusesWhatNoDriveHolds) {
     save.selectFile(r.typed);
     EXPECT_EQ(save.refusalOf(r.typed), r.refusal) << r.typed.toStdString();
   }
+  // A typed drive path to a folder enters it, and the name box is emptied for a name.
+  save.show();
+  auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText("c:\\docs\\SUB");
+  QMetaObject::invokeMethod(&save, "accept");
+  EXPECT_EQ(forms::shownPath(save.directory().absolutePath()), "c:\\docs\\sub");
+  EXPECT_EQ(name->text(), "");
+  EXPECT_TRUE(save.isVisible());
+  save.hide();
   forms::DriveFileDialog open(nullptr, "開く", false);
   open.selectFile(drives.root() + "/outside.txt");
   EXPECT_EQ(open.refusalOf(drives.root() + "/outside.txt"),
