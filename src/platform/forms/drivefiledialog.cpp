@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,9 @@
 namespace forms {
 
 namespace {
+
+// The address of a row of the look-in list or the side bar.
+QUrl rowAddress(const QModelIndex& row) { return row.data(Qt::UserRole + 1).toUrl(); }
 
 // The size, type and date columns in Japanese: the toolkit writes them in the process's
 // locale, and its file icon provider names folders in English.
@@ -73,11 +77,30 @@ class DriveRootRows : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    const QUrl url = index.data(Qt::UserRole + 1).toUrl();  // the side bar's address role
+    const QUrl url = rowAddress(index);
     if (url.isLocalFile() && !url.toLocalFile().isEmpty())
       option->text = shownPath(url.toLocalFile());
   }
 };
+
+// The look-in list offers the folders the drives hold: the host folders above a drive's root
+// and the host's own root ("computer") are left out, and so is a heading with nothing under it.
+void hideHostRows(QComboBox* lookIn) {
+  auto* rows = qobject_cast<QListView*>(lookIn->view());
+  if (!rows) return;
+  const QAbstractItemModel* model = lookIn->model();
+  bool shownBelow = false;
+  for (int row = model->rowCount() - 1; row >= 0; --row) {
+    const QUrl url = rowAddress(model->index(row, 0));
+    const bool hidden =
+        url.isEmpty() ? !shownBelow : url.isLocalFile() && !os::toDrivePath(url.toLocalFile());
+    rows->setRowHidden(row, hidden);
+    if (url.isEmpty())
+      shownBelow = false;  // a heading ends the rows it heads
+    else
+      shownBelow = shownBelow || !hidden;
+  }
+}
 
 // A typed path in the program's own form: a drive path, a path from the current drive's root
 // ("\a\b.txt") or one below the dialog's folder ("a\b.txt"); empty for any other text.
@@ -117,6 +140,9 @@ void DriveFileDialog::showDrivePaths() {
   if (auto* lookIn = findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
     lookIn->setItemDelegate(new DrivePathRows(lookIn));
     lookIn->installEventFilter(this);
+    // The list is filled anew each time it opens.
+    connect(lookIn->model(), &QAbstractItemModel::rowsInserted, lookIn,
+            [lookIn] { hideHostRows(lookIn); });
   }
   if (auto* sidebar = findChild<QAbstractItemView*>(QStringLiteral("sidebar")))
     sidebar->setItemDelegate(new DriveRootRows(sidebar));

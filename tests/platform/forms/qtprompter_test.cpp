@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -122,6 +124,20 @@ TEST(DriveFileDialog, TakesDrivePathsAndRefusesWhatNoDriveHolds) {
   EXPECT_EQ(forms::shownPath(save.directory().absolutePath()), "c:\\docs\\sub");
   EXPECT_EQ(name->text(), "");
   EXPECT_TRUE(save.isVisible());
+  // Its look-in list offers the folders on the way there, by drive path, and no host folder.
+  auto* lookIn = save.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+  ASSERT_NE(lookIn, nullptr);
+  lookIn->showPopup();
+  auto* popupRows = qobject_cast<QListView*>(lookIn->view());
+  ASSERT_NE(popupRows, nullptr);
+  QStringList offered;
+  for (int row = 0; row < lookIn->count(); ++row)
+    if (!popupRows->isRowHidden(row) && lookIn->itemData(row, Qt::UserRole + 1).isValid())
+      offered << forms::shownPath(lookIn->itemText(row));
+  lookIn->hidePopup();
+  EXPECT_EQ(offered.mid(0, 3), QStringList({"c:\\docs\\sub", "c:\\docs", "c:\\"}));
+  for (const QString& folder : offered)
+    EXPECT_TRUE(folder.startsWith("c:")) << folder.toStdString();
   save.hide();
   forms::DriveFileDialog open(nullptr, "開く", false);
   open.selectFile(drives.root() + "/outside.txt");
