@@ -1,10 +1,22 @@
 // The real program shows a page under the HTML filter: the web engine, which a start does
-// not load, comes in when the first page is shown.
+// not load, comes in when the first page is shown, and speaks Japanese whatever the locale.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "session.h"
+#include "dialog_driving.h"
+
+namespace {
+
+// A point of the screenshot drawn in the colour; (-1, -1) when none is.
+QPoint pointOf(const QImage& shot, QRgb colour) {
+  for (int y = 0; y < shot.height(); y += 4)
+    for (int x = 0; x < shot.width(); x += 4)
+      if (shot.pixel(x, y) == colour) return {x, y};
+  return {-1, -1};
+}
+
+}  // namespace
 
 TEST(EndToEnd, AnHtmlFileIsShownThroughTheEngineLoadedOnDemand) {
   QTemporaryDir root;
@@ -19,4 +31,19 @@ TEST(EndToEnd, AnHtmlFileIsShownThroughTheEngineLoadedOnDemand) {
       e2e::waitUntil([&] { return e2e::pixelsOf(quor.screenshot(), qRgb(255, 0, 255)) >= 10000; }));
   if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
     quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/web_page.png");
+
+  // A right click on the page: the engine's menu in Japanese.
+  ASSERT_TRUE(quor.waitForStartup());
+  const QPoint page = pointOf(quor.screenshot(), qRgb(255, 0, 255));
+  ASSERT_GE(page.x(), 0);
+  e2e::clickIn(quor.windowId(), page.x(), page.y(), 3);
+  ASSERT_TRUE(e2e::waitUntil([&] { return quor.texts().contains(QStringLiteral("popup\tQMenu")); }))
+      << quor.texts().join('\n').toStdString();
+  const QStringList shown = quor.texts();
+  EXPECT_TRUE(shown.contains(QStringLiteral("menu\t戻る"))) << shown.join('\n').toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("menu\t再読み込み"))) << shown.join('\n').toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("menu\tBack")));
+  if (qEnvironmentVariableIsSet("QUOR_E2E_SHOTS"))
+    quor.screenshot().save(qEnvironmentVariable("QUOR_E2E_SHOTS") + "/web_menu.png");
+  e2e::xdotool({"key", "Escape"});
 }

@@ -1,7 +1,6 @@
 #include "platform/forms/fslists.h"
 
 #include <QAbstractListModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -47,13 +46,10 @@ void DriveListBox::create(Container& parent, double left, double top, double wid
 
 void DriveListBox::onUserPick(int index) {
   if (index == listIndex_ || index < 0 || index >= entries_.size()) return;
-  if (!os::driveReady(entries_[index][0])) {
-    SignalGuard guard(combo());
-    combo()->setCurrentIndex(listIndex_);
-    QApplication::beep();
-    return;
-  }
-  setListIndex(index);
+  // A drive that is not ready is chosen all the same, as the list does: its Change handler
+  // finds the drive unreadable and chooses where the lists go instead.
+  listIndex_ = index;
+  if (Change) Change();
 }
 
 void DriveListBox::Refresh() {

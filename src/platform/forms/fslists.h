@@ -30,7 +30,8 @@ class DriveListBox : public Control {
   QString Drive() const { return entries_.value(listIndex_); }
   void setDrive(const QString& drive);
   // Raised by every change of the drive, the user's choice included. A drive the user
-  // picks that is not ready is refused: the list stays on the drive it had.
+  // picks is chosen even when it is not ready: the handler, setting a folder list to it,
+  // meets the failure and picks another drive.
   std::function<void()> Change;
 
  private:

@@ -1,11 +1,11 @@
 #include "platform/forms/qtprompter.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/forms/drivefiledialog.h"
 #include "platform/forms/printer.h"
 #include "platform/os/paths.h"
 
@@ -60,15 +60,6 @@ QMessageBox::Icon iconFor(int style) {
     case vbExclamation: return QMessageBox::Warning;
     case vbInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
-  }
-}
-
-QString hostFolderOf(const QString& drivePath) {
-  if (drivePath.isEmpty()) return QString();
-  try {
-    return os::toHostPath(drivePath);
-  } catch (...) {
-    return QString();
   }
 }
 
@@ -138,9 +129,7 @@ std::optional<QString> QtPrompter::inputBox(const QString& prompt, const QString
 
 bool QtPrompter::commonDialog(CommonDialog& dialog, DialogKind kind) {
   if (kind == DialogKind::Printer) return printDialog(dialog);
-  QFileDialog files(QApplication::activeWindow(), dialog.DialogTitle);
-  files.setAcceptMode(kind == DialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  files.setFileMode(kind == DialogKind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  DriveFileDialog files(QApplication::activeWindow(), dialog.DialogTitle, kind == DialogKind::Save);
   const QStringList filters = qtNameFilters(dialog.Filter);
   if (!filters.isEmpty()) {
     files.setNameFilters(filters);
@@ -148,21 +137,18 @@ bool QtPrompter::commonDialog(CommonDialog& dialog, DialogKind kind) {
       files.selectNameFilter(filters[dialog.FilterIndex - 1]);
   }
   if (!(dialog.Flags & cdlOFNOverwritePrompt)) files.setOption(QFileDialog::DontConfirmOverwrite);
-  const QString start = hostFolderOf(dialog.InitDir);
-  if (!start.isEmpty()) files.setDirectory(start);
-  if (!dialog.FileName.isEmpty()) {
-    const QString name = dialog.FileName.mid(dialog.FileName.lastIndexOf(u'\\') + 1);
-    files.selectFile(name);
-  }
+  // A file name with a folder opens there, as the folder to start in does.
+  const bool nameHasFolder = os::parseDrivePath(dialog.FileName).has_value();
+  files.startIn(!dialog.InitDir.isEmpty() ? dialog.InitDir
+                : nameHasFolder           ? os::parentPath(dialog.FileName)
+                                          : QString());
+  if (!dialog.FileName.isEmpty())
+    files.selectFile(dialog.FileName.mid(dialog.FileName.lastIndexOf(u'\\') + 1));
   if (!dialog.DefaultExt.isEmpty()) files.setDefaultSuffix(dialog.DefaultExt);
-  if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return false;
-  const auto drivePath = os::toDrivePath(files.selectedFiles().first());
-  if (!drivePath) {
-    QMessageBox::warning(QApplication::activeWindow(), dialog.DialogTitle,
-                         QStringLiteral("このファイルはドライブの外にあるため開けません。"));
-    return false;
-  }
-  dialog.FileName = *drivePath;
+  if (files.exec() != QDialog::Accepted) return false;
+  const QString chosen = files.chosenDrivePath();
+  if (chosen.isEmpty()) return false;  // the dialog takes nothing outside the drives
+  dialog.FileName = chosen;
   dialog.FilterIndex =
       std::max(1, static_cast<int>(filters.indexOf(files.selectedNameFilter())) + 1);
   return true;

@@ -76,6 +76,8 @@ void prepareWebEngineArguments(int& /*argc*/, char**& /*argv*/) {
   if (geteuid() == 0 && !flags.contains("--no-sandbox")) flags += " --no-sandbox";
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !flags.contains("--disable-gpu"))
     flags += " --disable-gpu";
+  // The engine's own texts (error pages) are Japanese whatever the user's locale.
+  if (!flags.contains("--lang=")) flags += " --lang=ja";
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 

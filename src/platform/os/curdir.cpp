@@ -19,6 +19,10 @@ std::map<QChar, CurrentFolder>& currentFolders() {
   static std::map<QChar, CurrentFolder> folders;
   return folders;
 }
+QChar& lastRecordedDrive() {
+  static QChar letter;
+  return letter;
+}
 QString hostRootOf(QChar letter) {
   const Drive* d = DriveTable::find(letter);
   return d ? d->hostRoot : QString();
@@ -45,8 +49,14 @@ QString driveCurrentFolder(QChar letter) {
 
 void setDriveCurrentFolder(const QString& folder) {
   const auto parsed = parseDrivePath(folder);
-  if (parsed)
-    currentFolders()[parsed->letter] = {normalizeDrivePath(folder), hostRootOf(parsed->letter)};
+  if (!parsed) return;
+  currentFolders()[parsed->letter] = {normalizeDrivePath(folder), hostRootOf(parsed->letter)};
+  lastRecordedDrive() = parsed->letter;
+}
+
+QString currentFolder() {
+  const QChar letter = lastRecordedDrive();
+  return letter.isNull() ? processCurrentFolder() : driveCurrentFolder(letter);
 }
 
 }  // namespace os

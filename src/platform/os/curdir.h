@@ -12,5 +12,8 @@ QString processCurrentFolder();
 QString driveCurrentFolder(QChar letter);
 // Records a folder (a drive path) as its drive's current folder.
 void setDriveCurrentFolder(const QString& folder);
+// The folder recorded last while it still exists (the one the program shows), else the
+// process's current folder: where a dialog without a folder of its own opens.
+QString currentFolder();
 
 }  // namespace os

@@ -2,9 +2,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include "platform/lang/error.h"
 #include "platform/os/fileinfo.h"
@@ -26,6 +30,33 @@ QString existingHost(const QString& drivePath) {
                                                      : lang::errPathNotFound);
   }
   return host;
+}
+
+// The interface is Japanese whatever the user's locale: a type's Japanese name, read from the
+// database's file of the type (the toolkit gives names in the default locale only, and
+// changing that would race with the file dialogs' threads); its default name where the file
+// has none.
+QString japaneseComment(const QMimeType& type) {
+  static QMutex guard;
+  static QHash<QString, QString> names;
+  const QMutexLocker lock(&guard);
+  const auto known = names.constFind(type.name());
+  if (known != names.constEnd()) return *known;
+  QString name;
+  QFile file(
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                             QStringLiteral("mime/") + type.name() + QStringLiteral(".xml")));
+  if (file.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&file);
+    while (name.isEmpty() && !xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"comment" &&
+          xml.attributes().value(QStringLiteral("xml:lang")) == u"ja")
+        name = xml.readElementText().trimmed();
+    }
+  }
+  if (name.isEmpty()) name = type.comment().trimmed();
+  names.insert(type.name(), name);
+  return name;
 }
 
 }  // namespace
@@ -50,20 +81,16 @@ FileTimes fileTimes(const QString& drivePath) {
 }
 
 QString fileTypeName(const QString& drivePath) {
-  const QString host = existingHost(drivePath);
+  return hostFileTypeName(QFileInfo(existingHost(drivePath)));
+}
+
+QString hostFileTypeName(const QFileInfo& info) {
   static const QMimeDatabase db;
   // Matched by name first, as the desktop's file managers label files, and by content only
   // where the name says nothing (reading a special file's content could block).
-  const QFileInfo info(host);
   const QMimeType type = info.isFile() ? db.mimeTypeForFile(info, QMimeDatabase::MatchDefault)
                                        : db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-  // The interface is Japanese whatever the user's locale: the database's Japanese name is
-  // taken where it has one (the comment follows the default locale).
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  const QString name = type.comment().trimmed();
-  QLocale::setDefault(saved);
-  return name;
+  return japaneseComment(type);
 }
 
 }  // namespace os

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QFileInfo;
+
 namespace os {
 
 enum Attribute : int {
@@ -58,6 +60,8 @@ FileTimes fileTimes(const QString& drivePath);
 // The type name of a file or folder from the desktop's MIME database, in Japanese where the
 // database has it ("JPEG 画像", "フォルダー"). Throws 53/76 when missing.
 QString fileTypeName(const QString& drivePath);
+// The same for a host file or folder, as the file dialogs list it.
+QString hostFileTypeName(const QFileInfo& info);
 
 // What a listing entry names: a link reports the kind of its target and sets `link`.
 enum class EntryKind : unsigned char {

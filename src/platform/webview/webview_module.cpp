@@ -1,6 +1,7 @@
 // The web engine module: the only code that links the engine.
 #include <QRandomGenerator>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -86,6 +87,8 @@ class EngineView : public forms::WebView {
 extern "C" Q_DECL_EXPORT forms::WebView* quorCreateWebView(QWidget* parent) {
   static const bool ready = [] {
     QtWebEngineCore::initialize();
+    // Pages are asked for in Japanese, whatever the user's locale.
+    QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(QStringLiteral("ja"));
     return true;
   }();
   (void)ready;

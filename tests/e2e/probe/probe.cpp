@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -153,6 +154,30 @@ QString lookOf(const QWidget* w) {
   return out;
 }
 
+// The rows of a shown list or table, each cell's text after a tab ("cells\tname\tsize").
+QString cellsOf(const QAbstractItemView* view) {
+  const QAbstractItemModel* model = view->model();
+  if (!model) return QString();
+  QString out;
+  const QModelIndex root = view->rootIndex();
+  for (int row = 0; row < std::min(model->rowCount(root), 50); ++row) {
+    out += QStringLiteral("cells");
+    for (int column = 0; column < model->columnCount(root); ++column)
+      out += u'\t' + oneLine(model->index(row, column, root).data().toString());
+    out += u'\n';
+  }
+  return out;
+}
+
+// The entries of an open menu, one "menu\ttext" line each.
+QString entriesOf(const QMenu* menu) {
+  QString out;
+  for (const QAction* action : menu->actions())
+    if (action->isVisible() && !action->isSeparator())
+      out += QStringLiteral("menu\t") + oneLine(action->text()) + u'\n';
+  return out;
+}
+
 QByteArray describe(quint64 tick) {
   QString out = QStringLiteral("tick\t") + QString::number(tick) + u'\n';
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -160,6 +185,7 @@ QByteArray describe(quint64 tick) {
     if (top->windowType() == Qt::Popup) {
       out +=
           QStringLiteral("popup\t") + QString::fromLatin1(top->metaObject()->className()) + u'\n';
+      if (auto* menu = qobject_cast<const QMenu*>(top)) out += entriesOf(menu);
       continue;
     }
     out += QStringLiteral("window\t") + oneLine(top->windowTitle()) + u'\n';
@@ -171,6 +197,7 @@ QByteArray describe(quint64 tick) {
       const QString text = textOf(w);
       if (!text.isEmpty()) out += oneLine(text) + u'\n';
       out += lookOf(w);
+      if (auto* view = qobject_cast<const QAbstractItemView*>(w)) out += cellsOf(view);
     }
   }
   if (QWidget* focus = QApplication::focusWidget())

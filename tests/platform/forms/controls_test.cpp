@@ -23,6 +23,7 @@
 #include "platform/forms/simplecontrols.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/treeview.h"
+#include "platform/lang/error.h"
 #include "support/temp_drives.h"
 
 using testing_support::TempDrives;
@@ -130,24 +131,25 @@ TEST(CommandButton, DefaultAnswersEnterAndCancelEsc) {
   EXPECT_EQ(std::make_tuple(oks, others), std::make_tuple(2, 1));
 }
 
-TEST(DriveListBox, UserPicksReadyDrivesOnly) {
+TEST(DriveListBox, UserPickRaisesChangeAlsoForADriveThatIsNotReady) {
   TempDrives drives("cd");
   drives.addMissingDrive(u'e');
   forms::Form f;
   forms::DriveListBox list;
   list.create(f, 0, 0, 2000, 300);
   list.setDrive("c:");
-  int changes = 0;
-  list.Change = [&] { ++changes; };
+  QStringList changes;
+  list.Change = [&] { changes << list.Drive().left(2); };
   auto* combo = static_cast<QComboBox*>(list.widget());
   ASSERT_EQ(combo->count(), 3);
   emit combo->activated(1);
-  EXPECT_EQ(list.Drive().left(2), "d:");
-  emit combo->activated(2);  // not ready: refused
-  EXPECT_EQ(list.Drive().left(2), "d:");
-  EXPECT_EQ(combo->currentIndex(), 1);
-  emit combo->activated(1);  // the same drive: nothing
-  EXPECT_EQ(changes, 1);
+  emit combo->activated(2);  // not ready: its handler decides where the list goes
+  emit combo->activated(2);  // the same drive: nothing
+  EXPECT_EQ(changes, QStringList({"d:", "e:"}));
+  // From code a drive that is not ready is refused, and the list keeps its drive.
+  list.setDrive("c:");
+  EXPECT_THROW(list.setDrive("e:"), lang::Error);
+  EXPECT_EQ(list.Drive().left(2), "c:");
 }
 
 TEST(DirListBox, AncestorsOpeningAndPerDriveCurrentFolder) {

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/forms/drivefiledialog.h"
 #include "platform/forms/qtprompter.h"
 #include "platform/forms/translations.h"
+#include "platform/lang/error.h"
+#include "platform/os/curdir.h"
+#include "support/temp_drives.h"
 
 TEST(QtPrompter, StandardButtonsReadJapaneseAndGiveTheirAnswers) {
   forms::QtPrompter prompter;
@@ -80,4 +87,61 @@ TEST(QtPrompter, NameFiltersShowEachPatternOnce) {
             QStringList({"すべてのピクチャファイル (*.bmp *.gif)"}));
   EXPECT_EQ(forms::qtNameFilters("画像(*.bmp;*.gif)|*.bmp;*.gif|他(*.txt)|*.bmp"),
             QStringList({"画像(*.bmp *.gif)", "他(*.txt) (*.bmp)"}));
+}
+
+TEST(DriveFileDialog, TakesDrivePathsAndRefusesWhatNoDriveHolds) {
+  testing_support::TempDrives drives("cd");
+  drives.addMissingDrive(u'e');
+  drives.mkdir(u'c', "docs/sub");
+  forms::DriveFileDialog save(nullptr, "コピー作成", true);
+  os::setDriveCurrentFolder("c:\\docs");
+  save.startIn(QString());  // no folder of its own: the current folder
+  EXPECT_EQ(forms::shownPath(save.directory().absolutePath()), "c:\\docs");
+  save.startIn("d:\\");
+  EXPECT_EQ(forms::shownPath(save.directory().absolutePath()), "d:\\");
+  save.startIn("c:\\docs");
+  struct Row {
+    QString typed, refusal;
+  } rows[] = {
+      {"c:\\docs\\copy.txt", ""},
+      {"D:\\NEW.txt", ""},
+      {"sub\\copy.txt", ""},  // below the dialog's folder
+      {"\\copy.txt", ""},     // from the drive's root
+      {"e:\\x.txt", "e:\\x.txt\n" + lang::errorText(lang::errDiskNotReady)},
+      {drives.root() + "/outside.txt", "このフォルダはドライブの外にあるため保存できません。"},
+      {drives.host(u'c', "docs/plain.txt"), ""},  // a host path inside a drive
+  };
+  for (const Row& r : rows) {
+    save.selectFile(r.typed);
+    EXPECT_EQ(save.refusalOf(r.typed), r.refusal) << r.typed.toStdString();
+  }
+  // A typed drive path to a folder enters it, and the name box is emptied for a name.
+  save.show();
+  auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText("c:\\docs\\SUB");
+  QMetaObject::invokeMethod(&save, "accept");
+  EXPECT_EQ(forms::shownPath(save.directory().absolutePath()), "c:\\docs\\sub");
+  EXPECT_EQ(name->text(), "");
+  EXPECT_TRUE(save.isVisible());
+  // Its look-in list offers the folders on the way there, by drive path, and no host folder.
+  auto* lookIn = save.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+  ASSERT_NE(lookIn, nullptr);
+  lookIn->showPopup();
+  auto* popupRows = qobject_cast<QListView*>(lookIn->view());
+  ASSERT_NE(popupRows, nullptr);
+  QStringList offered;
+  for (int row = 0; row < lookIn->count(); ++row)
+    if (!popupRows->isRowHidden(row) && lookIn->itemData(row, Qt::UserRole + 1).isValid())
+      offered << forms::shownPath(lookIn->itemText(row));
+  lookIn->hidePopup();
+  EXPECT_EQ(offered.mid(0, 3), QStringList({"c:\\docs\\sub", "c:\\docs", "c:\\"}));
+  for (const QString& folder : offered)
+    EXPECT_TRUE(folder.startsWith("c:")) << folder.toStdString();
+  save.hide();
+  forms::DriveFileDialog open(nullptr, "開く", false);
+  open.selectFile(drives.root() + "/outside.txt");
+  EXPECT_EQ(open.refusalOf(drives.root() + "/outside.txt"),
+            "このファイルはドライブの外にあるため開けません。");
+  EXPECT_EQ(forms::shownPath("/"), "/");  // no drive holds the host root here
 }
