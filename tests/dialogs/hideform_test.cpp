@@ -110,6 +110,8 @@ TEST_F(SearchToolTest, ClosingTheWindowDuringASearchEndsIt) {
         closed = true;
         tool().Unload(forms::vbFormControlMenu);
       });
+      // The search yields once a frame of work has passed: this name takes that long.
+      QTest::qSleep(40);
     }
   };
   search("c:\\f", 2, false);

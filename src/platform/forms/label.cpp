@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <utility>
 
 #include "platform/forms/fittext.h"
 #include "platform/forms/framestep.h"
@@ -31,25 +32,43 @@ void Label::applyGeometry() {
 
 void Label::fitCaption() {
   // One line of caption in the design width; labels that wrap or size themselves need none.
-  if (!label() || autoSize_ || wordWrap_ || caption_.contains(u'\n')) return;
+  if (!label() || autoSize_ || wordWrap_) return;
+  const QString caption = Caption();
+  if (caption.contains(u'\n')) return;
   const QMargins m = label()->contentsMargins();
-  condenseToFit(label(), caption_, label()->width() - m.left() - m.right() - 2 * label()->margin());
+  condenseToFit(label(), caption, label()->width() - m.left() - m.right() - 2 * label()->margin());
+}
+
+QString Label::Caption() const {
+  if (make_) caption_ = std::exchange(make_, nullptr)();
+  return caption_;
 }
 
 void Label::setCaption(const QString& caption) {
-  const bool changed = caption != caption_;
+  const bool changed = Change && caption != Caption();
   caption_ = caption;
+  make_ = nullptr;
+  requestShow();
+  if (changed) Change();
+}
+
+void Label::setCaptionFrom(std::function<QString()> make) {
+  if (Change || autoSize_) return setCaption(make());
+  make_ = std::move(make);
+  requestShow();
+}
+
+void Label::requestShow() {
   if (autoSize_) {
     showCaption();  // its size follows at once
   } else if (label()) {
     if (!shown_) shown_ = std::make_unique<FrameStep>([this] { showCaption(); });
     shown_->request();
   }
-  if (changed && Change) Change();
 }
 
 void Label::showCaption() {
-  if (label()) label()->setText(caption_);
+  if (label()) label()->setText(Caption());
   if (autoSize_) fitToText();
   fitCaption();
 }
