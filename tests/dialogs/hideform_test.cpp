@@ -345,3 +345,14 @@ TEST_F(SearchToolTest, ASummaryOfAWalkThatCouldNotReadAFolderSaysSoUnprivileged)
                            "（読み取れないフォルダ1個の中は含まれていません）"));
   chmod(shut.constData(), 0755);
 }
+
+// Run once more under LC_ALL=C (tests/cmake/dialogs.cmake): a collator of the process's
+// locale would then sort by code point, "1.txt" before the start entry and "adir2" before
+// "Adir".
+TEST_F(SearchToolTest, SortsInJapaneseOrderWhateverTheProcessLocale) {
+  for (const char* f : {"t/1.txt", "t/b.txt", "t/Adir/x.txt", "t/adir2/y.txt", "t/_u.txt"})
+    drives_.write(u'c', f);
+  EXPECT_EQ(search("c:\\t", 3, false),
+            QStringList({"c:\\t\\_u.txt\\<F>", "c:\\t\\<D>", "c:\\t\\1.txt\\<F>",
+                         "c:\\t\\Adir\\<D>", "c:\\t\\adir2\\<D>", "c:\\t\\b.txt\\<F>"}));
+}

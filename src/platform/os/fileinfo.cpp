@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/lang/error.h"
+#include "platform/os/collation.h"
 #include "platform/os/hostname.h"
 #include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
@@ -91,13 +92,6 @@ void throwMissing(const QString& host) {
   // A missing entry in an existing folder is "file not found"; a missing folder on the way
   // is "path not found".
   throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound : lang::errPathNotFound);
-}
-
-QCollator makeListCollator() {
-  QCollator c;
-  c.setCaseSensitivity(Qt::CaseInsensitive);
-  c.setNumericMode(false);
-  return c;
 }
 
 struct Looked {
