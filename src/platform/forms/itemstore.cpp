@@ -110,7 +110,10 @@ void ItemStore::placeAdded() {
   if (added_.size() * 8 >= static_cast<size_t>(size_)) return mergeAdded();
   std::vector<Item> added = std::exchange(added_, {});
   size_ -= static_cast<int>(added.size());
-  for (Item& item : added) insertAt(sortedPosition(item), std::move(item));
+  for (Item& item : added) {
+    const int at = sortedPosition(item);
+    insertAt(at, std::move(item));
+  }
 }
 
 void ItemStore::mergeAdded() {

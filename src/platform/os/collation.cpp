@@ -47,8 +47,9 @@ const AsciiWeights& asciiWeights() {
   return weights;
 }
 
-const QCollator& guiCollator() {
-  static const QCollator collator = makeListCollator();
+// Each thread its own: a collator is not to be shared between threads.
+const QCollator& threadCollator() {
+  thread_local const QCollator collator = makeListCollator();
   return collator;
 }
 
@@ -74,7 +75,7 @@ ListKey::ListKey(const QString& text) {
   if (byTable_) return;
   weights_.clear();
   // Keys of the folded text: the collator's keys keep case on some of its back ends.
-  full_ = guiCollator().sortKey(text.toCaseFolded());
+  full_ = threadCollator().sortKey(text.toCaseFolded());
 }
 
 const QCollatorSortKey& ListKey::full() const {
@@ -83,7 +84,7 @@ const QCollatorSortKey& ListKey::full() const {
     QString folded(weights_.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < weights_.size(); ++i)
       folded[i] = QChar(w.character[static_cast<unsigned char>(weights_[i])]);
-    full_ = guiCollator().sortKey(folded);
+    full_ = threadCollator().sortKey(folded);
   }
   return *full_;
 }

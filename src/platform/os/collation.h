@@ -17,7 +17,7 @@ QCollator makeListCollator();
 // A text's place in the lists' order, worked out once so that comparing costs a few byte
 // comparisons. Texts of printable ASCII alone, most names, take their weights from a table
 // of the collation's own order of those characters, which costs a fraction of the
-// collator's key. Keys are made and compared on the GUI thread.
+// collator's key. A key is used by one thread at a time.
 class ListKey {
  public:
   explicit ListKey(const QString& text);
