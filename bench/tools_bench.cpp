@@ -1,9 +1,14 @@
-// The search tool over a tree of 100,000 entries (beside find over the same tree), its three
-// sort orders, one quick-find keystroke, and the extension tool renaming 10,000 files.
+// The search tool over a tree of 100,000 entries (beside find and fdfind over the same tree),
+// its three sort orders, one quick-find keystroke, and the extension tool renaming 10,000 files.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 
 #include "bench.h"
 #include "core/shared.h"
@@ -29,25 +34,38 @@ double seconds(const std::function<void()>& body) {
   return t.nsecsElapsed() / 1e9;
 }
 
-// One search with sub-folders for folders and files; in fast mode the box is ticked at the
-// first yield, as a user ticks it once the search runs. The walk ends where the sort begins.
-void timeSearch(quor::HideForm& tool, bool fast, const char* label) {
+// Wall time of one run of a program over a folder, its output read as it comes; -1 when the
+// program cannot be started.
+double programSeconds(const QString& program, const QStringList& args, int* lines = nullptr) {
+  QProcess p;
+  QElapsedTimer t;
+  t.start();
+  p.start(program, args);
+  if (!p.waitForStarted()) return -1;
+  QByteArray out;
+  while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
+    p.waitForReadyRead(100);
+    out += p.readAllStandardOutput();
+  }
+  const double s = t.nsecsElapsed() / 1e9;
+  if (lines) *lines = static_cast<int>(out.count('\n'));
+  return s;
+}
+
+// What the user waits for: from the start button to the sorted list with "検索完了" in the
+// status line, both painted. Sub-folders, folders and files; in fast mode the box is ticked
+// at the search's first yield, as a user ticks it once the search runs.
+double searchSeconds(quor::HideForm& tool, bool fast) {
+  if (fast) QTimer::singleShot(0, [&] { tool.Check2.setValue(1); });
   QElapsedTimer clock;
-  double walk = 0;
-  tool.Label3.Change = [&] {
-    const QString text = tool.Label3.Caption();
-    if (fast && text == QStringLiteral("Format serch program...")) tool.Check2.setValue(1);
-    if (walk == 0 && text.startsWith(QStringLiteral("Serch file Sorted >")))
-      walk = clock.nsecsElapsed() / 1e9;
-  };
   clock.start();
   tool.Command1.press();
-  const double total = clock.nsecsElapsed() / 1e9;
-  tool.Label3.Change = nullptr;
-  bench::report(
-      QStringLiteral("search %1: walk of %2 entries").arg(label).arg(tool.List1.ListCount()), walk,
-      "s");
-  bench::report(QStringLiteral("search %1: walk and its sort by name").arg(label), total, "s");
+  // The status line and the list catch up within a frame; then they are painted.
+  auto* status = static_cast<QLabel*>(tool.Label3.widget());
+  while (!status->text().startsWith(QStringLiteral("検索完了")))
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  tool.window()->repaint();
+  return clock.nsecsElapsed() / 1e9;
 }
 
 }  // namespace
@@ -59,15 +77,6 @@ QUOR_BENCH(tools) {
     makeFiles(tree + QStringLiteral("/folder%1").arg(d, 4, 10, QLatin1Char('0')),
               QStringLiteral("file%1.txt"), 100);
 
-  QProcess find;
-  const double findTime = seconds([&] {
-    find.start(QStringLiteral("find"), {tree});
-    find.waitForFinished(-1);
-  });
-  bench::report(QStringLiteral("find over the same tree (%1 lines)")
-                    .arg(find.readAllStandardOutput().count('\n')),
-                findTime, "s");
-
   quor::Shared shared;
   quor::Form1 main(shared);
   main.Load();
@@ -77,8 +86,33 @@ QUOR_BENCH(tools) {
   tool.Dir1.setPath(QStringLiteral("c:\\tree"));
   tool.Option3.setValue(true);
   tool.Check1.setValue(1);
-  timeSearch(tool, true, "in fast mode (list hidden)");
-  timeSearch(tool, false, "with the list visible");
+  // The programs take turns, round by round, so a busy moment of the machine falls on all.
+  const bool fd = !QStandardPaths::findExecutable(QStringLiteral("fdfind")).isEmpty();
+  std::vector<double> visible, hidden, finds, fds;
+  int findLines = 0, fdLines = 0;
+  for (int round = 0; round < 5; ++round) {
+    visible.push_back(searchSeconds(tool, false));
+    finds.push_back(programSeconds(QStringLiteral("find"), {tree}, &findLines));
+    hidden.push_back(searchSeconds(tool, true));
+    if (fd)
+      fds.push_back(programSeconds(QStringLiteral("fdfind"),
+                                   {QStringLiteral("-uu"), QString(), tree}, &fdLines));
+  }
+  const int entries = tool.List1.ListCount();
+  const auto ms = [](std::vector<double> v) { return bench::spreadOf(std::move(v)).median * 1000; };
+  bench::report(QStringLiteral("search of %1 entries, list visible: button to the sorted list "
+                               "and its summary painted (median of 5)")
+                    .arg(entries),
+                ms(visible), "ms");
+  bench::report(QStringLiteral("search of %1 entries in fast mode, the same wait").arg(entries),
+                ms(hidden), "ms");
+  bench::report(QStringLiteral("find over the same tree (%1 lines)").arg(findLines), ms(finds),
+                "ms");
+  if (fd)
+    bench::report(QStringLiteral("fdfind -uu over the same tree (%1 lines)").arg(fdLines), ms(fds),
+                  "ms");
+  else
+    std::printf("fdfind: not installed\n");
 
   bench::report(QStringLiteral("sort folders first"), seconds([&] { tool.Option5.setValue(true); }),
                 "s");

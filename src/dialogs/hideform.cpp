@@ -115,7 +115,7 @@ void HideForm::Text1_Change() {
 }
 
 bool HideForm::yield() {
-  lang::DoEvents();
+  lang::DoEventsWhenDue();
   return loaded();
 }
 

@@ -62,13 +62,15 @@ class HideForm : public forms::Form {
   void wireEvents();
   void setSearchControlsEnabled(bool on);
   void setStartLabel();
-  // False when the window was closed during the yield: the caller stops at once.
+  // Yields once a frame of work has passed (a yield per item would cost more than the item);
+  // false when the window was closed during the yield: the caller stops at once.
   bool yield();
   // Walk steps (hideform_search.cpp).
   void emptyLists();
   void listFolder(const QString& entry);
   bool readFolder(const os::walker::Place& folder, std::vector<os::walker::Entry>& entries,
                   std::vector<bool>& isFolder);
+  void showProgress(double value);
   bool sortByName(int n, double unit, int& folders, int& files);
   bool sortByGroups(int n, double unit, int& folders, int& files);
   QString selectedEntry();

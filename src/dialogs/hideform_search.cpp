@@ -68,7 +68,7 @@ bool HideForm::readFolder(const os::walker::Place& folder, std::vector<os::walke
   entries.clear();
   // The kernel's virtual file systems list nothing: their trees are endless.
   if (os::walker::isVirtualFileSystem(fd)) return true;
-  if (!os::walker::read(fd, entries)) return false;
+  if (!os::walker::readKinds(fd, entries)) return false;
   // Links to folders count as folders; asked at once, while the folder's handle is valid.
   isFolder.clear();
   for (const os::walker::Entry& e : entries) {
@@ -107,11 +107,11 @@ void HideForm::listFolder(const QString& entry) {
         if (e.kind == os::walker::Kind::folder && bounds_->of(e) == os::walker::Bound::none)
           walkable_.insert(found, os::walker::child(place, e));
       }
-      Label3.setCaption(walkText(folder, name, false));
+      Label3.setCaptionFrom([folder, name] { return walkText(folder, name, false); });
     }
     if (files) {
       if (!isFolder[i]) List1.AddItem(folder + name + QStringLiteral("\\<F>"));
-      Label3.setCaption(walkText(folder, name, true));
+      Label3.setCaptionFrom([folder, name] { return walkText(folder, name, true); });
     }
     if (!yield()) return;
   }

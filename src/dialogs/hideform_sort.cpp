@@ -22,6 +22,11 @@ QString HideForm::summaryText(int entries, int folders, int files) {
          QString::number(folders) + QStringLiteral("  ファイル") + QString::number(files);
 }
 
+void HideForm::showProgress(double value) {
+  // Formatting the value costs more than the move it reports: only a shown one is made.
+  Label3.setCaptionFrom([value] { return progressText(value); });
+}
+
 void HideForm::SortResults() {
   // Never two at once, nor during a walk: they would work on the same lists.
   if (sorting_ || searching_) return;
@@ -30,7 +35,7 @@ void HideForm::SortResults() {
   sorting_ = true;
   const double unit = 100.0 / (2.0 * n);
   for (int k = 1; k <= n; ++k) {
-    Label3.setCaption(progressText(k * unit));
+    showProgress(k * unit);
     if (!yield()) return;
     List1.setListIndex(0);
     SorList.AddItem(List1.Text());
@@ -52,7 +57,7 @@ void HideForm::SortResults() {
 
 bool HideForm::sortByName(int n, double unit, int& folders, int& files) {
   for (int k = 1; k <= n; ++k) {
-    Label3.setCaption(progressText((n + k) * unit));
+    showProgress((n + k) * unit);
     if (!yield()) return false;
     SorList.setListIndex(0);
     const QString entry = SorList.Text();
@@ -67,7 +72,7 @@ bool HideForm::sortByGroups(int n, double unit, int& folders, int& files) {
   // The groups grow as needed, so the list stays complete whatever the counts.
   QStringList folderGroup, fileGroup;
   for (int k = 1; k <= n; ++k) {
-    Label3.setCaption(progressText((n + k / 2.0) * unit));
+    showProgress((n + k / 2.0) * unit);
     if (!yield()) return false;
     SorList.setListIndex(0);
     const QString entry = SorList.Text();
@@ -85,12 +90,12 @@ bool HideForm::sortByGroups(int n, double unit, int& folders, int& files) {
   const QStringList& second = foldersFirst ? fileGroup : folderGroup;
   for (int m = 1; m <= first.size(); ++m) {
     List1.AddItem(first[m - 1]);
-    Label3.setCaption(progressText((n + 3.0 * (m + 1) / 4) * unit));
+    showProgress((n + 3.0 * (m + 1) / 4) * unit);
     if (!yield()) return false;
   }
   for (int m = 1; m <= second.size(); ++m) {
     List1.AddItem(second[m - 1]);
-    Label3.setCaption(progressText((n + m + 1) * unit));
+    showProgress((n + m + 1) * unit);
     if (!yield()) return false;
   }
   return true;

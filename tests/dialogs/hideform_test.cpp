@@ -110,6 +110,8 @@ TEST_F(SearchToolTest, ClosingTheWindowDuringASearchEndsIt) {
         closed = true;
         tool().Unload(forms::vbFormControlMenu);
       });
+      // The search yields once a frame of work has passed: this name takes that long.
+      QTest::qSleep(40);
     }
   };
   search("c:\\f", 2, false);
@@ -342,4 +344,15 @@ TEST_F(SearchToolTest, ASummaryOfAWalkThatCouldNotReadAFolderSaysSoUnprivileged)
             QStringLiteral("検索完了 5のオブジェクト 内ディレクトリ3  ファイル2"
                            "（読み取れないフォルダ1個の中は含まれていません）"));
   chmod(shut.constData(), 0755);
+}
+
+// Run once more under LC_ALL=C (tests/cmake/dialogs.cmake): a collator of the process's
+// locale would then sort by code point, "1.txt" before the start entry and "adir2" before
+// "Adir".
+TEST_F(SearchToolTest, SortsInJapaneseOrderWhateverTheProcessLocale) {
+  for (const char* f : {"t/1.txt", "t/b.txt", "t/Adir/x.txt", "t/adir2/y.txt", "t/_u.txt"})
+    drives_.write(u'c', f);
+  EXPECT_EQ(search("c:\\t", 3, false),
+            QStringList({"c:\\t\\_u.txt\\<F>", "c:\\t\\<D>", "c:\\t\\1.txt\\<F>",
+                         "c:\\t\\Adir\\<D>", "c:\\t\\adir2\\<D>", "c:\\t\\b.txt\\<F>"}));
 }

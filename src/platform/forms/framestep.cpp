@@ -18,6 +18,8 @@ void FrameStep::run() {
 }
 
 void FrameStep::request() {
+  // A gathered run is due already: nothing to ask of the clock.
+  if (pending_) return;
   if (!last_.isValid() || last_.elapsed() >= kFrameMs) {
     timer_.stop();
     run();

@@ -1,33 +1,20 @@
 #include "platform/forms/itemstore.h"
 
-#include <QCollator>
 #include <algorithm>
 
 namespace forms {
 
 namespace {
-
 constexpr size_t kChunkMax = 512;
-
-const QCollator& listCollator() {
-  static const QCollator collator = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-  }();
-  return collator;
-}
-
 }  // namespace
 
 ItemStore::Item ItemStore::makeItem(const QString& text) const {
   Item item{text, std::nullopt};
-  // Keys of the case-folded text: the same order as the collator's comparison without case.
-  if (sorted_) item.key = listCollator().sortKey(text.toCaseFolded());
+  if (sorted_) item.key.emplace(text);
   return item;
 }
 
-// The order of compareListText: without case in the user's collation, then exactly.
+// The order of compareListText: without case in the lists' collation, then exactly.
 bool ItemStore::less(const Item& a, const Item& b) const {
   const int c = a.key->compare(*b.key);
   return c != 0 ? c < 0 : QString::compare(a.text, b.text) < 0;
@@ -50,6 +37,7 @@ int ItemStore::chunkStart(size_t c) const {
 }
 
 std::pair<size_t, int> ItemStore::locate(int index) const {
+  settle();
   if (chunks_.empty()) return {0, 0};
   chunkStart(0);
   // The known starts grow until the chunk holding the position is among them; it is then
@@ -70,6 +58,7 @@ const QString& ItemStore::at(int index) const {
 }
 
 int ItemStore::sortedPosition(const Item& item) const {
+  settle();
   // The chunks are in order: the first whose last item sorts after the new one holds its
   // place, found by halving, then the place inside it.
   const auto chunk =
@@ -105,6 +94,64 @@ int ItemStore::insert(int index, const QString& text) {
   return at;
 }
 
+void ItemStore::add(const QString& text) {
+  if (!sorted_) {
+    insert(size_, text);
+    return;
+  }
+  changed();
+  added_.push_back(makeItem(text));
+  ++size_;
+}
+
+void ItemStore::placeAdded() {
+  if (added_.empty()) return;
+  // A few texts go in one by one; many are sorted and merged with the rest in one pass.
+  if (added_.size() * 8 >= static_cast<size_t>(size_)) return mergeAdded();
+  std::vector<Item> added = std::exchange(added_, {});
+  size_ -= static_cast<int>(added.size());
+  for (Item& item : added) {
+    const int at = sortedPosition(item);
+    insertAt(at, std::move(item));
+  }
+}
+
+void ItemStore::mergeAdded() {
+  std::vector<Item> added = std::exchange(added_, {});
+  // Sorted through a compact list of the keys' weights, which saves finding each key through
+  // its item at every comparison.
+  struct Sorting {
+    Item* item;
+    std::optional<QByteArrayView> weights;
+  };
+  std::vector<Sorting> sorting;
+  sorting.reserve(added.size());
+  for (Item& item : added) sorting.push_back({&item, item.key->weights()});
+  std::stable_sort(sorting.begin(), sorting.end(), [this](const Sorting& a, const Sorting& b) {
+    if (!a.weights || !b.weights) return less(*a.item, *b.item);
+    const int c = os::compareWeights(*a.weights, *b.weights);
+    return c != 0 ? c < 0 : QString::compare(a.item->text, b.item->text) < 0;
+  });
+  std::vector<Item*> order;
+  order.reserve(sorting.size());
+  for (const Sorting& s : sorting) order.push_back(s.item);
+  std::vector<Chunk> merged;
+  const auto put = [&merged](Item& item) {
+    if (merged.empty() || merged.back().size() == kChunkMax) merged.emplace_back();
+    merged.back().push_back(std::move(item));
+  };
+  auto next = order.begin();
+  for (Chunk& chunk : chunks_)
+    for (Item& kept : chunk) {
+      // Each added text goes after those that sort before or equal to it.
+      for (; next != order.end() && less(**next, kept); ++next) put(**next);
+      put(kept);
+    }
+  for (; next != order.end(); ++next) put(**next);
+  chunks_ = std::move(merged);
+  validStarts_ = 0;
+}
+
 void ItemStore::removeAt(int index) {
   changed();
   const auto [c, i] = locate(index);
@@ -130,11 +177,13 @@ void ItemStore::set(int index, const QString& text) {
 void ItemStore::clear() {
   changed();
   chunks_.clear();
+  added_.clear();
   size_ = 0;
   validStarts_ = 0;
 }
 
 int ItemStore::findPrefix(const QString& prefix, int from) const {
+  settle();
   if (folded_.empty() && size_ > 0) {
     folded_.reserve(static_cast<size_t>(size_));
     for (const Chunk& chunk : chunks_)

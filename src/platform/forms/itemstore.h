@@ -3,12 +3,13 @@
 // the same at 100,000 items as at ten: the texts sit in chunks of a few hundred, and a sorted
 // store keeps each text's collation key, so finding its place costs a handful of byte
 // comparisons.
-#include <QCollatorSortKey>
 #include <QString>
 #include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
+
+#include "platform/os/collation.h"
 
 namespace forms {
 
@@ -21,6 +22,10 @@ class ItemStore {
   // Inserts at a position (0 .. size); a sorted store ignores the position and returns the
   // one it chose: after every text that sorts before or equal to it.
   int insert(int index, const QString& text);
+  // Adds to a sorted store without saying where: texts added in a row are put in their places
+  // together, when the store is next read or changed otherwise, which costs a sort of them
+  // instead of a search and an insert each.
+  void add(const QString& text);
   void removeAt(int index);
   void set(int index, const QString& text);
   void clear();
@@ -34,7 +39,7 @@ class ItemStore {
  private:
   struct Item {
     QString text;
-    std::optional<QCollatorSortKey> key;
+    std::optional<os::ListKey> key;
   };
   // Deques: the lists are emptied from the front, one item at a time.
   using Chunk = std::deque<Item>;
@@ -44,6 +49,10 @@ class ItemStore {
   int sortedPosition(const Item& item) const;
   bool less(const Item& a, const Item& b) const;
   void insertAt(int index, Item item);
+  // Puts the added texts in their places; readers call it, so it is const to them.
+  void settle() const { const_cast<ItemStore*>(this)->placeAdded(); }
+  void placeAdded();
+  void mergeAdded();
 
   int chunkStart(size_t chunk) const;
   // The chunks after this one now start elsewhere (or are other chunks).
@@ -56,6 +65,7 @@ class ItemStore {
   // in a quick-find box searches the same list once per key.
   mutable std::vector<QString> folded_;
   std::vector<Chunk> chunks_;
+  std::vector<Item> added_;  // added to a sorted store, not yet in their places
   // First positions of the chunks, known for the first validStarts_ of them.
   mutable std::vector<int> starts_;
   mutable size_t validStarts_ = 0;

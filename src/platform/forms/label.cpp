@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTextLayout>
+#include <utility>
 
 #include "platform/forms/fittext.h"
 #include "platform/forms/framestep.h"
@@ -66,27 +67,44 @@ void Label::fitCaption() {
   if (!label() || autoSize_) return;
   const QRect room = label()->contentsRect().adjusted(label()->margin(), label()->margin(),
                                                       -label()->margin(), -label()->margin());
-  const QString shown = label()->buddy() ? withoutAccessKey(caption_) : caption_;
+  const QString caption = Caption();
+  const QString shown = label()->buddy() ? withoutAccessKey(caption) : caption;
   if (wordWrap_)
     condenseToFitWrapped(label(), shown, room.width(), room.height());
-  else if (!caption_.contains(u'\n'))
+  else if (!caption.contains(u'\n'))
     condenseToFit(label(), shown, room.width());
 }
 
+QString Label::Caption() const {
+  if (make_) caption_ = std::exchange(make_, nullptr)();
+  return caption_;
+}
+
 void Label::setCaption(const QString& caption) {
-  const bool changed = caption != caption_;
+  const bool changed = Change && caption != Caption();
   caption_ = caption;
+  make_ = nullptr;
+  requestShow();
+  if (changed) Change();
+}
+
+void Label::setCaptionFrom(std::function<QString()> make) {
+  if (Change || autoSize_) return setCaption(make());
+  make_ = std::move(make);
+  requestShow();
+}
+
+void Label::requestShow() {
   if (autoSize_) {
     showCaption();  // its size follows at once
   } else if (label()) {
     if (!shown_) shown_ = std::make_unique<FrameStep>([this] { showCaption(); });
     shown_->request();
   }
-  if (changed && Change) Change();
 }
 
 void Label::showCaption() {
-  if (label()) label()->setText(caption_);
+  if (label()) label()->setText(Caption());
   if (autoSize_) fitToText();
   fitCaption();
 }

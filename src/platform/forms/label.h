@@ -18,8 +18,11 @@ class Label : public Control {
   ~Label() override;
   void create(Container& parent, double left, double top, double width, double height,
               const QString& caption = QString(), bool visible = true);
-  QString Caption() const { return caption_; }
+  QString Caption() const;
   void setCaption(const QString& caption);
+  // A caption made only once it is read or shown: a status set per item of a long loop then
+  // costs its assignment alone. A Change handler still sees every caption as it is set.
+  void setCaptionFrom(std::function<QString()> make);
   bool AutoSize() const { return autoSize_; }
   void setAutoSize(bool on);
   void setWordWrap(bool on);
@@ -37,8 +40,10 @@ class Label : public Control {
   void fitCaption();
   void showCaption();
   QLabel* label() const;
+  void requestShow();
   std::unique_ptr<FrameStep> shown_;
-  QString caption_;
+  mutable QString caption_;
+  mutable std::function<QString()> make_;
   bool autoSize_ = false;
   bool wordWrap_ = false;
 };

@@ -26,6 +26,13 @@ void ListBox::onUserRow(int row) {
 
 void ListBox::AddItem(const QString& item, int index) {
   if (!Sorted() && index > items_.size()) throw lang::Error(lang::errInvalidCall);
+  // With nothing selected no position needs to follow the new item: a sorted list puts it in
+  // its place when it is next read.
+  if (Sorted() && listIndex_ < 0) {
+    items_.add(item);
+    if (view()) view()->rowsChanged();
+    return;
+  }
   const int at = items_.insert(index < 0 ? items_.size() : index, item);
   if (listIndex_ >= at) ++listIndex_;
   if (view()) view()->setCurrentRow(listIndex_);

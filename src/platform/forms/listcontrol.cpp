@@ -1,17 +1,13 @@
 #include "platform/forms/listcontrol.h"
 
-#include <QCollator>
 #include <algorithm>
+
+#include "platform/os/collation.h"
 
 namespace forms {
 
 int compareListText(const QString& a, const QString& b) {
-  static const QCollator collator = [] {
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
-  }();
-  const int c = collator.compare(a, b);
+  const int c = os::ListKey(a).compare(os::ListKey(b));
   return c != 0 ? c : QString::compare(a, b);
 }
 

@@ -6,7 +6,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QCollator>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "platform/lang/error.h"
+#include "platform/os/collation.h"
 #include "platform/os/hostname.h"
 #include "platform/os/listingcache.h"
 #include "platform/os/paths.h"
@@ -93,22 +93,15 @@ void throwMissing(const QString& host) {
   throw lang::Error(hostIsFolder(hostParent(host)) ? lang::errFileNotFound : lang::errPathNotFound);
 }
 
-QCollator makeListCollator() {
-  QCollator c;
-  c.setCaseSensitivity(Qt::CaseInsensitive);
-  c.setNumericMode(false);
-  return c;
-}
-
 struct Looked {
   DirEntry entry;
-  QCollatorSortKey key;
+  ListKey key;
 };
 
 // One entry of a folder being read, by the name the listing gave; nothing when it is left out
 // (a name holding "\", a dangling link, an entry gone meanwhile).
 std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByteArray& raw,
-                             unsigned char type, const QCollator& collator) {
+                             unsigned char type) {
   const QString name = decodeHostName(raw);
   if (name.contains(u'\\')) return std::nullopt;
   // The listing tells links apart, so only they need a second look at their target.
@@ -120,13 +113,12 @@ std::optional<Looked> lookAt(int folderFd, const QByteArray& prefix, const QByte
   }
   if (fstatat(folderFd, raw.constData(), &st, 0) != 0) return std::nullopt;
   const EntryKind kind = kindOf(st.st_mode);
-  // Keys of the folded name: the collator's keys keep case on some of its back ends.
   return Looked{{name, attributesOf(prefix + raw, name, st),
                  kind == EntryKind::regular ? static_cast<int64_t>(st.st_size) : 0, kind, link},
-                collator.sortKey(name.toCaseFolded())};
+                ListKey(name)};
 }
 
-// The lists' order: by the folded name's key, then by the name itself.
+// The lists' order: by the name's key, then by the name itself.
 bool listOrder(const Looked* a, const Looked* b) {
   const int c = a->key.compare(b->key);
   return c != 0 ? c < 0 : a->entry.name < b->entry.name;
@@ -155,9 +147,8 @@ std::vector<DirEntry> readHostFolder(const QString& hostFolder) {
   std::vector<std::vector<Looked*>> runs(threads);
   auto lookAtRange = [&](size_t t) {
     const size_t from = t * chunk, to = std::min(names.size(), from + chunk);
-    const QCollator collator = makeListCollator();
     for (size_t i = from; i < to; ++i) {
-      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second, collator);
+      looked[i] = lookAt(dirfd(dir), prefix, names[i].first, names[i].second);
       if (looked[i]) runs[t].push_back(&*looked[i]);
     }
     std::sort(runs[t].begin(), runs[t].end(), listOrder);

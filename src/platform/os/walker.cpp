@@ -164,7 +164,11 @@ int Opener::open(const Place& folder) {
   return fd;
 }
 
-bool read(int folderFd, std::vector<Entry>& out) {
+namespace {
+
+// The entries of a folder; with `lookAtAll` false only folders, and entries whose kind the
+// listing does not tell, are looked at: the others keep their name and kind alone.
+bool readEntries(int folderFd, std::vector<Entry>& out, bool lookAtAll) {
   out.clear();
   const int fd = openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -184,6 +188,14 @@ bool read(int folderFd, std::vector<Entry>& out) {
       break;
     }
     if (isDotName(d->d_name)) continue;
+    if (!lookAtAll && d->d_type != DT_DIR && d->d_type != DT_UNKNOWN) {
+      Entry e;
+      e.name = QByteArray(d->d_name);
+      e.mode = DTTOIF(d->d_type);
+      e.kind = kindOf(e.mode);
+      out.push_back(std::move(e));
+      continue;
+    }
     struct statx sx;
     if (statx(dirfd(dir), d->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &sx) != 0) {
       if (errno == ENOENT) continue;  // gone meanwhile
@@ -196,6 +208,12 @@ bool read(int folderFd, std::vector<Entry>& out) {
   errno = failed;
   return failed == 0;
 }
+
+}  // namespace
+
+bool read(int folderFd, std::vector<Entry>& out) { return readEntries(folderFd, out, true); }
+
+bool readKinds(int folderFd, std::vector<Entry>& out) { return readEntries(folderFd, out, false); }
 
 bool isVirtualFileSystem(int fd) {
   struct statfs fs;

@@ -77,6 +77,10 @@ class Opener {
 // Reads a folder's entries ("." and ".." left out) from its handle. False with errno when it
 // cannot be read, or an entry of it cannot be looked at.
 bool read(int folderFd, std::vector<Entry>& out);
+// The same for a walk that needs only names and kinds: folders are looked at as by `read`;
+// files, links and special entries have their name and kind alone where the listing tells the
+// kind, which saves a look per file.
+bool readKinds(int folderFd, std::vector<Entry>& out);
 
 // True for the kernel's virtual file systems (proc, sysfs, cgroups, ...): their files are
 // endless or their sizes meaningless, so no walk starts in one.

@@ -187,6 +187,34 @@ TEST(ListBox, SortedOrderHoldsAcrossManyItems) {
   EXPECT_EQ(sorted.ListCount(), 2997);
 }
 
+// Items added with nothing selected are placed together on the next read, a few among many
+// one by one, with a selection each at once: all three give the comparison rule's order, for
+// names the key table orders and names the collator does.
+TEST(ListBox, SortedAddsInARowGiveTheSameOrderAsOneByOne) {
+  forms::Form f;
+  forms::ListBox inRow, oneByOne;
+  inRow.create(f, 0, 0, 1000, 1000, true);
+  oneByOne.create(f, 0, 0, 1000, 1000, true);
+  const QStringList words = {"データ", "adir2", "Adir", "b", "B", "Ärger", "_x", "1", "x y", "ｂ"};
+  QStringList expected;
+  for (int i = 0; i < 600; ++i) {
+    const QString s = QString("c:\\%1%2").arg(words[(i * 7) % words.size()]).arg((i * 31) % 97);
+    inRow.AddItem(s);
+    expected << s;
+    oneByOne.AddItem(s);
+    if (i == 0) oneByOne.setListIndex(0);  // a selection to follow: each goes in at once
+    if (i == 400) {
+      EXPECT_EQ(inRow.ListCount(), 401);
+    }
+    if (i == 580) inRow.List(0);  // a read between: the rest come a few among many
+  }
+  std::sort(expected.begin(), expected.end(),
+            [](const QString& a, const QString& b) { return forms::compareListText(a, b) < 0; });
+  EXPECT_EQ(inRow.items(), expected);
+  EXPECT_EQ(oneByOne.items(), expected);
+  EXPECT_EQ(oneByOne.Text(), "c:\\データ0");  // the selection followed its item
+}
+
 TEST(ListBox, FindStringIsAPrefixSearchWithoutCase) {
   forms::Form f;
   forms::ListBox list;
