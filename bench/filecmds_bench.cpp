@@ -1,8 +1,14 @@
 // Folder size, folder copy, locating a dropped file and the file-list export, each beside the
 // same work done by du, cp -r and ls, with the main window shown (the walks yield to repaint).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
+#include <vector>
 
 #include "bench.h"
 #include "core/navigation.h"
@@ -33,6 +39,55 @@ double toolSeconds(const QString& command) {
 
 const os::Yield kRepaint = [] { lang::DoEvents(); };
 
+// Wall seconds of one run of `body`, the file system's writes of earlier runs flushed first so
+// that none of them lands in this one.
+double settledSeconds(const QString& folder, const std::function<void()>& body) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    syncfs(fd);
+    ::close(fd);
+  }
+  return bench::timesOf(1, body).front();
+}
+
+// The copy beside cp -r of the same folder into the same drive, run by run, each into a target
+// that does not exist yet (removed again untimed), taking turns at going first.
+void copyFigures(const testing_support::TempDrives& drives) {
+  constexpr int kRounds = 7;
+  const QString from = drives.host(u'c', "copy");
+  std::vector<double> ours, tool;
+  for (int round = 0; round < kRounds; ++round) {
+    const QString mine = QStringLiteral("copy%1").arg(round),
+                  theirs = QStringLiteral("cp%1").arg(round);
+    auto copy = [&] {
+      ours.push_back(
+          settledSeconds(drives.host(u'd'),
+                         [&] { os::copyFolder("c:\\copy", "d:\\" + mine, false, kRepaint); }) *
+          1000);
+    };
+    auto cp = [&] {
+      tool.push_back(settledSeconds(drives.host(u'd'),
+                                    [&] {
+                                      QProcess p;
+                                      p.start(QStringLiteral("cp"), {QStringLiteral("-r"), from,
+                                                                     drives.host(u'd', theirs)});
+                                      p.waitForFinished(-1);
+                                    }) *
+                     1000);
+    };
+    if (round % 2 == 0)
+      copy(), cp();
+    else
+      cp(), copy();
+    QDir(drives.host(u'd', mine)).removeRecursively();
+    QDir(drives.host(u'd', theirs)).removeRecursively();
+  }
+  const bench::Spread q = bench::spreadOf(ours), c = bench::spreadOf(tool);
+  bench::reportSpread("Folder copy of 10,000 files of 4 KB", q, "ms");
+  bench::reportSpread("  cp -r of the same folder, interleaved", c, "ms");
+  if (c.median > 0) bench::report("  copy / cp -r (aim: at most 1.2)", q.median / c.median, "x");
+}
+
 }  // namespace
 
 QUOR_BENCH(filecmds) {
@@ -55,15 +110,9 @@ QUOR_BENCH(filecmds) {
   bench::report("  du -sb on the same tree", toolSeconds("du -sb '" + tree + "' >/dev/null") * 1000,
                 "ms");
 
-  int run = 0;
-  const double copy = bench::medianSeconds(3, [&] {
-    os::copyFolder("c:\\copy", QStringLiteral("d:\\copy%1").arg(run++), false, kRepaint);
-  });
-  bench::report("Folder copy of 10,000 files of 4 KB", copy * 1000, "ms");
-  const QString from = drives.host(u'c', "copy"), to = drives.host(u'd', "cp");
-  bench::report("  cp -r of the same folder",
-                toolSeconds("rm -rf '" + to + "'; cp -r '" + from + "' '" + to + "'") * 1000, "ms");
+  copyFigures(drives);
 
+  int run = 0;
   const QString last = QStringLiteral("c:\\flat\\file099999.txt");
   const double locate = bench::medianSeconds(3, [&] {
     int effect = forms::vbDropEffectCopy;
