@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -160,9 +161,17 @@ class NewFile {
     }
     return renameat(folder_, temp_.constData(), folder_, name.constData());
   }
+  // By the handle itself where the kernel lets this user (no path to look up), else through
+  // the handle's name in /proc.
   bool linkAs(const QByteArray& name) const {
+    static std::atomic<bool> byHandle = true;
+    if (byHandle && linkat(fd_, "", folder_, name.constData(), AT_EMPTY_PATH) == 0) return true;
+    if (byHandle && errno != ENOENT) return false;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    return linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    if (linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+      return false;
+    byHandle = false;
+    return true;
   }
 
   int folder_;
@@ -181,6 +190,15 @@ void checkReplaceable(const At& to, const struct stat& there, const struct stat*
     fail(lang::errPathFileAccess, to.shown);
   if (!overwrite) fail(lang::errFileExists, to.shown);
   if (!S_ISLNK(there.st_mode) && isReadOnly(to)) fail(lang::errPermissionDenied, to.shown);
+}
+
+// True when the target is there and may be replaced by a copy of `source` (else an error);
+// false with errno when there is none.
+bool replaceableTarget(const At& to, const struct stat& source, bool overwrite) {
+  struct stat there;
+  if (fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  checkReplaceable(to, there, &source, overwrite);
+  return true;
 }
 
 }  // namespace
@@ -203,15 +221,22 @@ void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
   struct stat st;
   if (fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) fail(lang::errPathFileAccess, from.shown);
   fcntl(in.get(), F_SETFL, 0);
-  struct stat there;
-  const bool exists = fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-  if (exists) checkReplaceable(to, there, &st, overwrite);
+  // A target there that may not be replaced tells why first.
+  auto failWriting = [&] {
+    const int err = errno;
+    replaceableTarget(to, st, overwrite);
+    fail(errorForErrno(err), to.shown);
+  };
   NewFile out(to.folder);
-  if (out.fd() < 0) fail(errorForErrno(errno), to.shown);
-  if (!copyBytes(in.get(), out.fd(), st.st_size)) fail(errorForErrno(errno), to.shown);
+  if (out.fd() < 0) failWriting();
+  if (!copyBytes(in.get(), out.fd(), st.st_size)) failWriting();
   copyAttributes(in.get(), out.fd(), st);
-  if (!out.publish(to.name, exists))
-    fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
+  // Published as a new file first: most targets are new, and a name taken is told by the
+  // publishing itself. Only then is the target there looked at, and perhaps replaced.
+  bool published = out.publish(to.name, false);
+  if (!published && errno == EEXIST && replaceableTarget(to, st, overwrite))
+    published = out.publish(to.name, true);
+  if (!published) fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
   if (!out.close()) fail(errorForErrno(errno), to.shown);
 }
 
