@@ -87,7 +87,10 @@ bool copyBytes(int in, int out, int64_t size) {
 }
 
 void copyAttributes(int in, int out, const struct stat& st) {
-  fchmod(out, st.st_mode & 07777);
+  // The mode asked for at the creation mostly holds already: a look costs less than a change.
+  struct stat made;
+  if (fstat(out, &made) != 0 || (made.st_mode & 07777) != (st.st_mode & 07777))
+    fchmod(out, st.st_mode & 07777);
   char buf[256];
   const ssize_t n = fgetxattr(in, "user.DOSATTRIB", buf, sizeof buf);
   if (n > 0) fsetxattr(out, "user.DOSATTRIB", buf, static_cast<size_t>(n), 0);
@@ -112,8 +115,10 @@ QByteArray temporaryName(const Create& create) {
 // ever shows under a name (a temporary name where the file system has no nameless files).
 class NewFile {
  public:
-  explicit NewFile(int folder) : folder_(folder) {
-    fd_ = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // `mode`: the permissions the file is to have. A nameless file takes them at once (no one
+  // else can open it); a named temporary one stays private until it is complete.
+  NewFile(int folder, mode_t mode) : folder_(folder) {
+    fd_ = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0777);
     if (fd_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return;
     temp_ = temporaryName([&](const QByteArray& name) {
       fd_ = openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -227,7 +232,7 @@ void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
     replaceableTarget(to, st, overwrite);
     fail(errorForErrno(err), to.shown);
   };
-  NewFile out(to.folder);
+  NewFile out(to.folder, st.st_mode);
   if (out.fd() < 0) failWriting();
   if (!copyBytes(in.get(), out.fd(), st.st_size)) failWriting();
   copyAttributes(in.get(), out.fd(), st);
