@@ -51,37 +51,36 @@ double settledSeconds(const QString& folder, const std::function<void()>& body) 
 }
 
 // The copy beside cp -r of the same folder into the same drive, run by run, each into a target
-// that does not exist yet (removed again untimed), taking turns at going first.
+// that does not exist yet, taking turns at going first. The targets are removed only at the
+// end: the file system is slower at making files while many were removed in the last minutes,
+// which would weigh on whichever copy came after a removal.
 void copyFigures(const testing_support::TempDrives& drives) {
   constexpr int kRounds = 7;
-  const QString from = drives.host(u'c', "copy");
+  const QString from = drives.host(u'c', "copy"), onto = drives.host(u'd');
+  auto copy = [&](int round) {
+    os::copyFolder("c:\\copy", QStringLiteral("d:\\copy%1").arg(round), false, kRepaint);
+  };
+  auto cp = [&](int round) {
+    QProcess p;
+    p.start(QStringLiteral("cp"),
+            {QStringLiteral("-r"), from, drives.host(u'd', QStringLiteral("cp%1").arg(round))});
+    p.waitForFinished(-1);
+  };
   std::vector<double> ours, tool;
   for (int round = 0; round < kRounds; ++round) {
-    const QString mine = QStringLiteral("copy%1").arg(round),
-                  theirs = QStringLiteral("cp%1").arg(round);
-    auto copy = [&] {
-      ours.push_back(
-          settledSeconds(drives.host(u'd'),
-                         [&] { os::copyFolder("c:\\copy", "d:\\" + mine, false, kRepaint); }) *
-          1000);
-    };
-    auto cp = [&] {
-      tool.push_back(settledSeconds(drives.host(u'd'),
-                                    [&] {
-                                      QProcess p;
-                                      p.start(QStringLiteral("cp"), {QStringLiteral("-r"), from,
-                                                                     drives.host(u'd', theirs)});
-                                      p.waitForFinished(-1);
-                                    }) *
-                     1000);
-    };
-    if (round % 2 == 0)
-      copy(), cp();
-    else
-      cp(), copy();
-    QDir(drives.host(u'd', mine)).removeRecursively();
-    QDir(drives.host(u'd', theirs)).removeRecursively();
+    auto timeCopy = [&] { ours.push_back(settledSeconds(onto, [&] { copy(round); }) * 1000); };
+    auto timeCp = [&] { tool.push_back(settledSeconds(onto, [&] { cp(round); }) * 1000); };
+    if (round % 2 == 0) {
+      timeCopy();
+      timeCp();
+    } else {
+      timeCp();
+      timeCopy();
+    }
   }
+  for (int round = 0; round < kRounds; ++round)
+    for (const QString& name : {QStringLiteral("copy%1"), QStringLiteral("cp%1")})
+      QDir(drives.host(u'd', name.arg(round))).removeRecursively();
   const bench::Spread q = bench::spreadOf(ours), c = bench::spreadOf(tool);
   bench::reportSpread("Folder copy of 10,000 files of 4 KB", q, "ms");
   bench::reportSpread("  cp -r of the same folder, interleaved", c, "ms");
@@ -112,7 +111,6 @@ QUOR_BENCH(filecmds) {
 
   copyFigures(drives);
 
-  int run = 0;
   const QString last = QStringLiteral("c:\\flat\\file099999.txt");
   const double locate = bench::medianSeconds(3, [&] {
     int effect = forms::vbDropEffectCopy;
@@ -123,6 +121,7 @@ QUOR_BENCH(filecmds) {
   bench::report("  ls of the same folder", toolSeconds("ls '" + flat + "' >/dev/null") * 1000,
                 "ms");
 
+  int run = 0;
   const double exportList = bench::medianSeconds(3, [&] {
     script.choose(QStringLiteral("d:\\list%1.txt").arg(run++));
     form.NowFlistToFL_Click();
