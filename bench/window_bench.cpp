@@ -56,14 +56,16 @@ void prepareDrive(const QString& c) {
   writeFile(c + "/start/s.jpg", jpeg(kStart));
 }
 
-// A settings file that restores a folder and a file under the JPEG filter.
-void writeSettings(const QString& root, const QString& folder, int fileIndex) {
+// A settings file that restores a folder and a file under the JPEG filter; `extra` adds rows.
+void writeSettings(const QString& root, const QString& folder, int fileIndex,
+                   const QString& extra = {}) {
   writeFile(
       root + "/home/imvsys.ini",
       QStringLiteral("LastPath=%1\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=12000\r\n"
-                     "Height=12000\r\nLastFileList=%2\r\nLastFilter=3\r\n")
+                     "Height=12000\r\nLastFileList=%2\r\nLastFilter=3\r\n%3")
           .arg(folder)
           .arg(fileIndex)
+          .arg(extra)
           .toLocal8Bit());
   writeFile(root + "/home/Viv011.vaf", "\"Texts\",\"*.txt\",1,");
 }
@@ -211,7 +213,8 @@ void memoryFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
 // Clicks in the tree onto the large folder and back, until each folder's first picture is
 // painted. "fresh": the folder changed on disk since the last visit, so it is read again.
 void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
-  writeSettings(root.path(), "c:\\start", 0);
+  // The bar low enough for the tree to show every folder of the drive.
+  writeSettings(root.path(), "c:\\start", 0, QStringLiteral("Bar=4000\r\n"));
   e2e::QuorSession quor(root);
   if (!quor.start("c=" + root.path() + "/c")) {
     std::printf("folder change: the window did not show\n");
