@@ -33,6 +33,20 @@ std::vector<double> timesOf(int runs, const std::function<void()>& body,
 // Prints "name  min / median / max unit (n runs)".
 void reportSpread(const QString& name, const Spread& spread, const QString& unit);
 
+// Work measured in a process of its own: this command started afresh with "--case NAME"
+// (never a fork of this process, whose threads would be missing in the copy). An exception
+// thrown ends the case as a refusal would.
+void registerCase(const char* name, BenchFn body);
+struct CaseFigures {
+  QString stopped;     // why the case did not finish; empty when it did
+  double ms = 0;       // the case's own time, the process start not counted
+  double peakMiB = 0;  // the process's peak resident size
+};
+CaseFigures runCase(const char* name, int limitSeconds);
+// Runs a registered case in this process and prints its figures for runCase; false when
+// there is none of the name.
+bool runCaseHere(const char* name);
+
 }  // namespace bench
 
 #define QUOR_BENCH(name)                                               \

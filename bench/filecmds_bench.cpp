@@ -1,8 +1,14 @@
 // Folder size, folder copy, locating a dropped file and the file-list export, each beside the
 // same work done by du, cp -r and ls, with the main window shown (the walks yield to repaint).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
+#include <vector>
 
 #include "bench.h"
 #include "core/navigation.h"
@@ -33,6 +39,54 @@ double toolSeconds(const QString& command) {
 
 const os::Yield kRepaint = [] { lang::DoEvents(); };
 
+// Wall seconds of one run of `body`, the file system's writes of earlier runs flushed first so
+// that none of them lands in this one.
+double settledSeconds(const QString& folder, const std::function<void()>& body) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    syncfs(fd);
+    ::close(fd);
+  }
+  return bench::timesOf(1, body).front();
+}
+
+// The copy beside cp -r of the same folder into the same drive, run by run, each into a target
+// that does not exist yet, taking turns at going first. The targets are removed only at the
+// end: the file system is slower at making files while many were removed in the last minutes,
+// which would weigh on whichever copy came after a removal.
+void copyFigures(const testing_support::TempDrives& drives) {
+  constexpr int kRounds = 7;
+  const QString from = drives.host(u'c', "copy"), onto = drives.host(u'd');
+  auto copy = [&](int round) {
+    os::copyFolder("c:\\copy", QStringLiteral("d:\\copy%1").arg(round), false, kRepaint);
+  };
+  auto cp = [&](int round) {
+    QProcess p;
+    p.start(QStringLiteral("cp"),
+            {QStringLiteral("-r"), from, drives.host(u'd', QStringLiteral("cp%1").arg(round))});
+    p.waitForFinished(-1);
+  };
+  std::vector<double> ours, tool;
+  for (int round = 0; round < kRounds; ++round) {
+    auto timeCopy = [&] { ours.push_back(settledSeconds(onto, [&] { copy(round); }) * 1000); };
+    auto timeCp = [&] { tool.push_back(settledSeconds(onto, [&] { cp(round); }) * 1000); };
+    if (round % 2 == 0) {
+      timeCopy();
+      timeCp();
+    } else {
+      timeCp();
+      timeCopy();
+    }
+  }
+  for (int round = 0; round < kRounds; ++round)
+    for (const QString& name : {QStringLiteral("copy%1"), QStringLiteral("cp%1")})
+      QDir(drives.host(u'd', name.arg(round))).removeRecursively();
+  const bench::Spread q = bench::spreadOf(ours), c = bench::spreadOf(tool);
+  bench::reportSpread("Folder copy of 10,000 files of 4 KB", q, "ms");
+  bench::reportSpread("  cp -r of the same folder, interleaved", c, "ms");
+  if (c.median > 0) bench::report("  copy / cp -r (aim: at most 1.2)", q.median / c.median, "x");
+}
+
 }  // namespace
 
 QUOR_BENCH(filecmds) {
@@ -55,14 +109,7 @@ QUOR_BENCH(filecmds) {
   bench::report("  du -sb on the same tree", toolSeconds("du -sb '" + tree + "' >/dev/null") * 1000,
                 "ms");
 
-  int run = 0;
-  const double copy = bench::medianSeconds(3, [&] {
-    os::copyFolder("c:\\copy", QStringLiteral("d:\\copy%1").arg(run++), false, kRepaint);
-  });
-  bench::report("Folder copy of 10,000 files of 4 KB", copy * 1000, "ms");
-  const QString from = drives.host(u'c', "copy"), to = drives.host(u'd', "cp");
-  bench::report("  cp -r of the same folder",
-                toolSeconds("rm -rf '" + to + "'; cp -r '" + from + "' '" + to + "'") * 1000, "ms");
+  copyFigures(drives);
 
   const QString last = QStringLiteral("c:\\flat\\file099999.txt");
   const double locate = bench::medianSeconds(3, [&] {
@@ -74,6 +121,7 @@ QUOR_BENCH(filecmds) {
   bench::report("  ls of the same folder", toolSeconds("ls '" + flat + "' >/dev/null") * 1000,
                 "ms");
 
+  int run = 0;
   const double exportList = bench::medianSeconds(3, [&] {
     script.choose(QStringLiteral("d:\\list%1.txt").arg(run++));
     form.NowFlistToFL_Click();

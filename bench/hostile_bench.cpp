@@ -1,10 +1,6 @@
 // Small files that declare huge or costly content: how long each takes and the peak memory
-// of the process that shows it. Every case runs in a child process of its own, so its peak
+// of the process that shows it. Every case runs in a fresh process of its own, so its peak
 // is its own; a case still running after 120 s is stopped and reported as such.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,13 +8,11 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <chrono>
 #include <cstdio>
-#include <functional>
+#include <vector>
 
 #include "bench.h"
 #include "platform/gdi/loader.h"
-#include "platform/lang/error.h"
 #include "platform/richtext/richtext.h"
 #include "support/wmf_writer.h"
 
@@ -26,31 +20,23 @@ namespace {
 
 constexpr int kLimitSeconds = 120;
 
-// Runs `body` in a child; reports its wall time and the child's peak resident memory.
-void measureInChild(const QString& what, const std::function<void()>& body) {
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(kLimitSeconds);
-    try {
-      body();
-    } catch (const lang::Error&) {
+struct HostileCase {
+  const char* what;
+  bench::BenchFn body;
+};
+
+// Runs each case in a process of its own; reports its time and the process's peak memory.
+void measureEach(const std::vector<HostileCase>& cases) {
+  for (const HostileCase& c : cases) {
+    const bench::CaseFigures f = bench::runCase(c.what, kLimitSeconds);
+    const QString what = QString::fromUtf8(c.what);
+    if (!f.stopped.isEmpty()) {
+      bench::report(what + " (" + f.stopped + ")", 0, "");
+      continue;
     }
-    _exit(0);
+    bench::report(what + " time", f.ms, "ms");
+    bench::report(what + " peak memory", f.peakMiB, "MB");
   }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (WIFSIGNALED(status)) {
-    bench::report(what + QStringLiteral(" (stopped: signal %1)").arg(WTERMSIG(status)), seconds,
-                  "s");
-    return;
-  }
-  bench::report(what + " time", seconds * 1000, "ms");
-  bench::report(what + " peak memory", usage.ru_maxrss / 1024.0, "MB");
 }
 
 // Shows a picture as the preview does: at its natural size, drawn `paints` times (each
@@ -170,36 +156,55 @@ QByteArray patternBrushes(int count) {
   return w.placeable(QRect(0, 0, 1000, 1000), 1440);
 }
 
+QByteArray wideMetafile() {
+  testwmf::WmfWriter w;
+  w.createBrush(0, Qt::red).selectObject(0).ellipse(0, 0, 32767, 32767);
+  return w.placeable(QRect(0, 0, 32767, 32767), 1);
+}
+
+QByteArray busyMetafile() { return ellipses(4600, QRect(0, 0, 10000, 10000)); }
+QByteArray fontNames() { return fonts(4000, true); }
+
+const std::vector<HostileCase> kPictureCases = {
+    {"54-byte BMP of 16384x16384", [] { showPicture(bmpHeader(16384, 16384), 1); }},
+    {"GIF of 16000x16000, 40 bytes", [] { showPicture(gifHeader(16000, 16000), 1); }},
+    {"JPEG of 16000x16000, 600 bytes", [] { showPicture(jpegOf(16000, 16000), 1); }},
+    {"Metafile of a 32767-unit window at 1 dpi, shown", [] { showPicture(wideMetafile(), 1); }},
+    {"Metafile of 4600 ellipses, shown and repainted 10 times",
+     [] { showPicture(busyMetafile(), 10); }},
+    {"Metafile of 4600 pattern brushes of 256x256", [] { showPicture(patternBrushes(4600), 1); }},
+};
+
+const std::vector<HostileCase> kRichTextCases = {
+    {"RTF of 200,000 paragraphs", [] { loadRtf(paragraphs(200000)); }},
+    {"RTF of 200,000 paragraphs, shown", [] { showRtf(paragraphs(200000)); }},
+    {"RTF of 32,000 fonts", [] { loadRtf(fonts(32000, false)); }},
+    {"RTF of 32,000 fonts, shown", [] { showRtf(fonts(32000, false)); }},
+    {"RTF of 4,000 font names", [] { loadRtf(fontNames()); }},
+    {"RTF of 4,000 font names, shown", [] { showRtf(fontNames()); }},
+    {"RTF holding the metafile of 4600 ellipses", [] { loadRtf(metafileInRtf(busyMetafile())); }},
+};
+
+const bool kRegistered = [] {
+  for (const auto* cases : {&kPictureCases, &kRichTextCases})
+    for (const HostileCase& c : *cases) bench::registerCase(c.what, c.body);
+  return true;
+}();
+
 }  // namespace
 
 QUOR_BENCH(hostile_pictures) {
-  measureInChild("54-byte BMP of 16384x16384", [] { showPicture(bmpHeader(16384, 16384), 1); });
-  measureInChild("GIF of 16000x16000, 40 bytes", [] { showPicture(gifHeader(16000, 16000), 1); });
-  measureInChild("JPEG of 16000x16000, 600 bytes", [] { showPicture(jpegOf(16000, 16000), 1); });
-  const QByteArray wide = [] {
-    testwmf::WmfWriter w;
-    w.createBrush(0, Qt::red).selectObject(0).ellipse(0, 0, 32767, 32767);
-    return w.placeable(QRect(0, 0, 32767, 32767), 1);
-  }();
-  measureInChild("Metafile of a 32767-unit window at 1 dpi, shown", [&] { showPicture(wide, 1); });
-  const QByteArray busy = ellipses(4600, QRect(0, 0, 10000, 10000));
-  bench::report(QStringLiteral("(metafile of 4600 ellipses: %1 KB)").arg(busy.size() / 1024), 0,
-                "");
-  measureInChild("Metafile of 4600 ellipses, shown and repainted 10 times",
-                 [&] { showPicture(busy, 10); });
-  measureInChild("Metafile of 4600 pattern brushes of 256x256",
-                 [] { showPicture(patternBrushes(4600), 1); });
+  std::printf("(each case in a fresh process; its peak memory includes the toolkit's start)\n");
+  measureEach({kPictureCases.begin(), kPictureCases.begin() + 4});
+  bench::report(
+      QStringLiteral("(metafile of 4600 ellipses: %1 KB)").arg(busyMetafile().size() / 1024), 0,
+      "");
+  measureEach({kPictureCases.begin() + 4, kPictureCases.end()});
 }
 
 QUOR_BENCH(hostile_richtext) {
-  measureInChild("RTF of 200,000 paragraphs", [] { loadRtf(paragraphs(200000)); });
-  measureInChild("RTF of 200,000 paragraphs, shown", [] { showRtf(paragraphs(200000)); });
-  measureInChild("RTF of 32,000 fonts", [] { loadRtf(fonts(32000, false)); });
-  measureInChild("RTF of 32,000 fonts, shown", [] { showRtf(fonts(32000, false)); });
-  const QByteArray named = fonts(4000, true);
-  bench::report(QStringLiteral("(RTF of 4000 font names: %1 KB)").arg(named.size() / 1024), 0, "");
-  measureInChild("RTF of 4,000 font names", [&] { loadRtf(named); });
-  measureInChild("RTF of 4,000 font names, shown", [&] { showRtf(named); });
-  measureInChild("RTF holding the metafile of 4600 ellipses",
-                 [] { loadRtf(metafileInRtf(ellipses(4600, QRect(0, 0, 10000, 10000)))); });
+  measureEach({kRichTextCases.begin(), kRichTextCases.begin() + 4});
+  bench::report(QStringLiteral("(RTF of 4000 font names: %1 KB)").arg(fontNames().size() / 1024), 0,
+                "");
+  measureEach({kRichTextCases.begin() + 4, kRichTextCases.end()});
 }

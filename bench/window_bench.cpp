@@ -1,8 +1,9 @@
 // What a user waits for, measured on the real program under X: from the process start, or
 // from a click in the tree, until the picture is painted, seen in the screen's pixels. Each
-// start-up figure stands beside a bare Qt program that lists the folder and shows the same
-// picture, run interleaved with it; the memory figure beside a lean Qt image viewer when one
-// is installed.
+// start-up figure stands beside a bare Qt program doing the same work (it looks at each entry
+// of the folder and shows the same picture in a window of the main window's size with a line
+// of Japanese text), run interleaved with it; the memory figure beside a lean Qt image viewer when
+// one is installed.
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -55,14 +56,16 @@ void prepareDrive(const QString& c) {
   writeFile(c + "/start/s.jpg", jpeg(kStart));
 }
 
-// A settings file that restores a folder and a file under the JPEG filter.
-void writeSettings(const QString& root, const QString& folder, int fileIndex) {
+// A settings file that restores a folder and a file under the JPEG filter; `extra` adds rows.
+void writeSettings(const QString& root, const QString& folder, int fileIndex,
+                   const QString& extra = {}) {
   writeFile(
       root + "/home/imvsys.ini",
       QStringLiteral("LastPath=%1\r\nWisndowStatas=0\r\nLeft=1500\r\nTop=1200\r\nWidth=12000\r\n"
-                     "Height=12000\r\nLastFileList=%2\r\nLastFilter=3\r\n")
+                     "Height=12000\r\nLastFileList=%2\r\nLastFilter=3\r\n%3")
           .arg(folder)
           .arg(fileIndex)
+          .arg(extra)
           .toLocal8Bit());
   writeFile(root + "/home/Viv011.vaf", "\"Texts\",\"*.txt\",1,");
 }
@@ -90,8 +93,8 @@ Started startQuor(const bench::XScreen& screen, const QTemporaryDir& root, const
   return s;
 }
 
-// Starts another program on the picture, until it is painted.
-Started startProgram(const bench::XScreen& screen, const QString& program, const QString& picture,
+// Starts another program (on the picture `args` name), until the picture is painted.
+Started startProgram(const bench::XScreen& screen, const QString& program, const QStringList& args,
                      const QString& configHome, bool measureMemory = false) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -102,7 +105,7 @@ Started startProgram(const bench::XScreen& screen, const QString& program, const
   process.setStandardErrorFile(QProcess::nullDevice());
   QElapsedTimer clock;
   clock.start();
-  process.start(program, {picture});
+  process.start(program, args);
   if (!process.waitForStarted(10000)) return {};
   Started s;
   s.ms = screen.waitForColour(kMarked, kSeenPixels, clock, 30000,
@@ -126,9 +129,33 @@ void reportStart(const QString& what, const std::vector<double>& quor,
                   "x");
 }
 
+// The size of the main window quor shows with the settings written last.
+QSize mainWindowSize(const QTemporaryDir& root) {
+  e2e::QuorSession quor(root);
+  if (!quor.start("c=" + root.path() + "/c")) return {};
+  QSize size;
+  for (const QString& line : e2e::xdotool({QStringLiteral("getwindowgeometry"),
+                                           QStringLiteral("--shell"), quor.windowId()})
+                                 .split(u'\n')) {
+    if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(line.mid(6).toInt());
+    if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(line.mid(7).toInt());
+  }
+  quor.kill();
+  return size;
+}
+
+// The reference's arguments: the picture, and the size of quor's main window to show it in.
+QStringList referenceArgs(const QString& picture, QSize window) {
+  return {picture, QString::number(window.width()), QString::number(window.height())};
+}
+
 // `quor FILE` and the reference on the same picture, interleaved run by run.
 void commandLineFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
   const QString configHome = root.path() + "/refconfig";
+  writeSettings(root.path(), "c:\\start", 0);
+  const QSize window = mainWindowSize(root);
+  std::printf("  (the reference shows its picture in %d x %d pixels, as quor's main window)\n",
+              window.width(), window.height());
   for (const auto& [what, file] :
        {std::pair{QStringLiteral("quor FILE, picture in a 10,000-file folder"),
                   QStringLiteral("many/p05000.jpg")},
@@ -139,8 +166,8 @@ void commandLineFigures(const bench::XScreen& screen, const QTemporaryDir& root)
     std::vector<double> quor, reference;
     for (int run = 0; run < kRuns; ++run) {
       const Started q = startQuor(screen, root, {picture}, kMarked);
-      const Started r =
-          startProgram(screen, QStringLiteral(QUOR_BENCH_REFERENCE), picture, configHome);
+      const Started r = startProgram(screen, QStringLiteral(QUOR_BENCH_REFERENCE),
+                                     referenceArgs(picture, window), configHome);
       if (q.ms >= 0) quor.push_back(q.ms);
       if (r.ms >= 0) reference.push_back(r.ms);
     }
@@ -167,17 +194,18 @@ void restoreFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
 void memoryFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
   writeSettings(root.path(), "c:\\start", 0);
   const QString picture = root.path() + "/c/alone/only.jpg";
+  const QSize window = mainWindowSize(root);
   const Started q = startQuor(screen, root, {picture}, kMarked, true);
   bench::report("Resident memory showing one picture - quor", q.mib, "MiB");
-  const Started r = startProgram(screen, QStringLiteral(QUOR_BENCH_REFERENCE), picture,
-                                 root.path() + "/refconfig", true);
+  const Started r = startProgram(screen, QStringLiteral(QUOR_BENCH_REFERENCE),
+                                 referenceArgs(picture, window), root.path() + "/refconfig", true);
   bench::report("Resident memory showing one picture - reference", r.mib, "MiB");
   const QString viewer = QStandardPaths::findExecutable(QStringLiteral("qimgv"));
   if (viewer.isEmpty()) {
     std::printf("Resident memory showing one picture - qimgv: not installed\n");
     return;
   }
-  const Started v = startProgram(screen, viewer, picture, root.path() + "/viewerconfig", true);
+  const Started v = startProgram(screen, viewer, {picture}, root.path() + "/viewerconfig", true);
   bench::report("Resident memory showing one picture - qimgv (aim: quor at most this)", v.mib,
                 "MiB");
 }
@@ -185,7 +213,8 @@ void memoryFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
 // Clicks in the tree onto the large folder and back, until each folder's first picture is
 // painted. "fresh": the folder changed on disk since the last visit, so it is read again.
 void folderChangeFigures(const bench::XScreen& screen, const QTemporaryDir& root) {
-  writeSettings(root.path(), "c:\\start", 0);
+  // The bar low enough for the tree to show every folder of the drive.
+  writeSettings(root.path(), "c:\\start", 0, QStringLiteral("Bar=4000\r\n"));
   e2e::QuorSession quor(root);
   if (!quor.start("c=" + root.path() + "/c")) {
     std::printf("folder change: the window did not show\n");

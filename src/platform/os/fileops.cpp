@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
@@ -86,7 +87,10 @@ bool copyBytes(int in, int out, int64_t size) {
 }
 
 void copyAttributes(int in, int out, const struct stat& st) {
-  fchmod(out, st.st_mode & 07777);
+  // The mode asked for at the creation mostly holds already: a look costs less than a change.
+  struct stat made;
+  if (fstat(out, &made) != 0 || (made.st_mode & 07777) != (st.st_mode & 07777))
+    fchmod(out, st.st_mode & 07777);
   char buf[256];
   const ssize_t n = fgetxattr(in, "user.DOSATTRIB", buf, sizeof buf);
   if (n > 0) fsetxattr(out, "user.DOSATTRIB", buf, static_cast<size_t>(n), 0);
@@ -111,8 +115,10 @@ QByteArray temporaryName(const Create& create) {
 // ever shows under a name (a temporary name where the file system has no nameless files).
 class NewFile {
  public:
-  explicit NewFile(int folder) : folder_(folder) {
-    fd_ = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // `mode`: the permissions the file is to have. A nameless file takes them at once (no one
+  // else can open it); a named temporary one stays private until it is complete.
+  NewFile(int folder, mode_t mode) : folder_(folder) {
+    fd_ = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode & 0777);
     if (fd_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return;
     temp_ = temporaryName([&](const QByteArray& name) {
       fd_ = openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -160,9 +166,17 @@ class NewFile {
     }
     return renameat(folder_, temp_.constData(), folder_, name.constData());
   }
+  // By the handle itself where the kernel lets this user (no path to look up), else through
+  // the handle's name in /proc.
   bool linkAs(const QByteArray& name) const {
+    static std::atomic<bool> byHandle = true;
+    if (byHandle && linkat(fd_, "", folder_, name.constData(), AT_EMPTY_PATH) == 0) return true;
+    if (byHandle && errno != ENOENT) return false;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    return linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    if (linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+      return false;
+    byHandle = false;
+    return true;
   }
 
   int folder_;
@@ -181,6 +195,15 @@ void checkReplaceable(const At& to, const struct stat& there, const struct stat*
     fail(lang::errPathFileAccess, to.shown);
   if (!overwrite) fail(lang::errFileExists, to.shown);
   if (!S_ISLNK(there.st_mode) && isReadOnly(to)) fail(lang::errPermissionDenied, to.shown);
+}
+
+// True when the target is there and may be replaced by a copy of `source` (else an error);
+// false with errno when there is none.
+bool replaceableTarget(const At& to, const struct stat& source, bool overwrite) {
+  struct stat there;
+  if (fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  checkReplaceable(to, there, &source, overwrite);
+  return true;
 }
 
 }  // namespace
@@ -203,15 +226,22 @@ void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
   struct stat st;
   if (fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) fail(lang::errPathFileAccess, from.shown);
   fcntl(in.get(), F_SETFL, 0);
-  struct stat there;
-  const bool exists = fstatat(to.folder, to.name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-  if (exists) checkReplaceable(to, there, &st, overwrite);
-  NewFile out(to.folder);
-  if (out.fd() < 0) fail(errorForErrno(errno), to.shown);
-  if (!copyBytes(in.get(), out.fd(), st.st_size)) fail(errorForErrno(errno), to.shown);
+  // A target there that may not be replaced tells why first.
+  auto failWriting = [&] {
+    const int err = errno;
+    replaceableTarget(to, st, overwrite);
+    fail(errorForErrno(err), to.shown);
+  };
+  NewFile out(to.folder, st.st_mode);
+  if (out.fd() < 0) failWriting();
+  if (!copyBytes(in.get(), out.fd(), st.st_size)) failWriting();
   copyAttributes(in.get(), out.fd(), st);
-  if (!out.publish(to.name, exists))
-    fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
+  // Published as a new file first: most targets are new, and a name taken is told by the
+  // publishing itself. Only then is the target there looked at, and perhaps replaced.
+  bool published = out.publish(to.name, false);
+  if (!published && errno == EEXIST && replaceableTarget(to, st, overwrite))
+    published = out.publish(to.name, true);
+  if (!published) fail(errno == EEXIST ? lang::errFileExists : errorForErrno(errno), to.shown);
   if (!out.close()) fail(errorForErrno(errno), to.shown);
 }
 

@@ -335,6 +335,24 @@ TEST(ReadOnlyFilesUnprivileged, AFileTheUserMayNotWriteIsNeitherDeletedNorReplac
   EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
+// A name already taken in a folder this user may not write: the taken name, a read-only
+// target or the folder's refusal is the reason given, as it would be in a writable folder.
+TEST(CopyFolderUnprivileged, ATakenNameInAFolderTheUserMayNotWriteSaysWhy) {
+  TempDrives drives(QStringLiteral("cd"));
+  drives.write(u'c', "src/a.txt", "new");
+  drives.write(u'd', "locked/a.txt", "old");
+  const QByteArray locked = QFile::encodeName(drives.host(u'd', "locked"));
+  ASSERT_EQ(chmod(locked.constData(), 0555), 0);
+  EXPECT_EQ(errorOf([] { os::copyFolder("c:\\src", "d:\\locked", false); }), lang::errFileExists);
+  EXPECT_EQ(errorOf([] { os::copyFolder("c:\\src", "d:\\locked", true); }),
+            lang::errPermissionDenied);
+  drives.write(u'c', "src/b.txt", "b");
+  EXPECT_EQ(errorOf([] { os::copyFile("c:\\src\\b.txt", "d:\\locked\\b.txt"); }),
+            lang::errPermissionDenied);
+  EXPECT_EQ(drives.read(u'd', "locked/a.txt"), "old");
+  chmod(locked.constData(), 0755);
+}
+
 TEST(CopyFolder, CopiesNamesAsLongAsTheFileSystemTakesAndLeavesNoTemporaryFiles) {
   TempDrives drives(QStringLiteral("cd"));
   const QString longName(255, u'n');
