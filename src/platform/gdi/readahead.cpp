@@ -1,9 +1,7 @@
 #include "platform/gdi/readahead.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -130,8 +128,6 @@ struct PictureReadAhead::State {
   }
 
   void run() {
-    // Work for later: what the user waits for now goes first on a busy machine.
-    ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
     std::unique_lock lock(mutex);
     for (;;) {
       changed.wait(lock, [&] { return stop || !queue.empty(); });
