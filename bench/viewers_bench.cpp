@@ -159,11 +159,15 @@ QUOR_BENCH(viewers) {
   hd.selections = 0;
   hd.deepestYield = 0;
   QTimer repeat;
+  ulong stamp = 0;
   QObject::connect(&repeat, &QTimer::timeout, [&] {
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != v->window()) target = v->window();
-    QCoreApplication::postEvent(
-        target, new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n", true));
+    // Each press with its own time, as the server gives them: the window tells a key that
+    // travels up the parents from a new press by it.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n", true);
+    press->setTimestamp(++stamp);
+    QCoreApplication::postEvent(target, press);
   });
   repeat.start(30);
   runEventsFor(10000);

@@ -19,6 +19,11 @@ namespace bench {
 namespace {
 Display* dpy(void* d) { return static_cast<Display*>(d); }
 
+// A small area is read on its own: a copy of the whole screen costs more than its pixels.
+bool smallArea(const QRect& area, int screenPixels) {
+  return !area.isNull() && qint64(area.width()) * area.height() * 16 < screenPixels;
+}
+
 bool near(QRgb p, QRgb colour, int tolerance) {
   return std::abs(qRed(p) - qRed(colour)) <= tolerance &&
          std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
@@ -26,9 +31,9 @@ bool near(QRgb p, QRgb colour, int tolerance) {
 }
 }  // namespace
 
-XScreen::XScreen() {
+XScreen::XScreen(const QString& screen, const QString& wm) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    if (!e2e::startXServer()) return;
+    if (!e2e::startXServer(screen, wm)) return;
     ownServer_ = true;
   }
   name_ = qEnvironmentVariable("DISPLAY");
@@ -92,7 +97,7 @@ QImage XScreen::grab(const QRect& area) const {
   QRect r = area.isNull() ? QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)) : area;
   r &= QRect(0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen));
   if (r.isEmpty()) return {};
-  if (sharedImage_) {
+  if (sharedImage_ && !smallArea(r, DisplayWidth(d, screen) * DisplayHeight(d, screen))) {
     auto* shared = static_cast<XImage*>(sharedImage_);
     if (!XShmGetImage(d, root, shared, 0, 0, AllPlanes)) return {};
     QImage out(r.size(), QImage::Format_RGB32);
@@ -128,9 +133,10 @@ qint64 XScreen::waitForColour(QRgb colour, int pixels, const QElapsedTimer& cloc
 }
 
 int XScreen::countNear(QRgb colour, int tolerance, int enough, const QRect& area) const {
-  if (!sharedImage_) return pixelsNear(grab(area), colour, tolerance);
   Display* d = dpy(display_);
   auto* shared = static_cast<XImage*>(sharedImage_);
+  if (!shared || smallArea(area, shared->width * shared->height))
+    return pixelsNear(grab(area), colour, tolerance);
   if (!XShmGetImage(d, DefaultRootWindow(d), shared, 0, 0, AllPlanes)) return 0;
   const QRect r = (area.isNull() ? QRect(0, 0, shared->width, shared->height) : area) &
                   QRect(0, 0, shared->width, shared->height);

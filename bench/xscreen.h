@@ -12,7 +12,9 @@ namespace bench {
 
 class XScreen {
  public:
-  XScreen();
+  // An Xvfb of its own gets `screen` (WIDTHxHEIGHTxDEPTH, empty: the tests' size) and the
+  // window manager `wm` (empty: none unless QUOR_E2E_WM names one).
+  explicit XScreen(const QString& screen = {}, const QString& wm = {});
   ~XScreen();
   bool ok() const { return display_ != nullptr; }
   QString name() const { return name_; }

@@ -20,6 +20,7 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/treeview.h"
 #include "platform/forms/webbrowser.h"
+#include "platform/gdi/readahead.h"
 
 namespace quor {
 
@@ -54,6 +55,8 @@ class MainForm : public forms::Form {
   forms::Timer Timer1;
   forms::CommonDialog PR, ComD;
   forms::ImageList ImageList1, ImageList2;
+  // The preview's pictures, read ahead of the viewers' steps.
+  gdi::PictureReadAhead pictures;
 
   // File menu.
   forms::Menu nmenu, AngF, PasAng, PassHuku, Kaku, ll8, Finfomaintion, FlistMake, DirFL,

@@ -4,7 +4,6 @@
 #include "core/mainform.h"
 #include "core/plugins.h"
 #include "core/sizetext.h"
-#include "platform/gdi/loader.h"
 #include "platform/lang/error.h"
 #include "platform/lang/events.h"
 #include "platform/os/fileinfo.h"
@@ -28,7 +27,7 @@ void pictureSteps(MainForm& f, bool throughPlugins) {
   f.MP.setLeft(0);
   f.MP.setTop(0);
   const QString& file = f.shared.SelFile;
-  f.MP.setPicture(throughPlugins ? SusiePic(f.shared, file) : gdi::LoadPicture(file));
+  f.MP.setPicture(throughPlugins ? SusiePic(f.shared, file) : f.pictures.load(file));
 }
 
 bool isRichTextName(const QString& path) {

@@ -34,6 +34,7 @@ void showPictureFullScreen(Form1& f, AllWindow& v) {
     v.fitKeepRatio(f.MP.Width(), f.MP.Height());
   else
     v.fitNaturalSize();
+  v.readAheadNeighbours();
 }
 
 void showTextFullScreen(Form1& f, AllWindow& v) {

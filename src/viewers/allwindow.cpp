@@ -58,6 +58,23 @@ void AllWindow::Form_Load() {
   LONB();
 }
 
+bool AllWindow::coversMainWindow() const {
+  return screen_.contains(QRectF(main.Left(), main.Top(), main.Width(), main.Height()));
+}
+
+void AllWindow::Form_Activate() {
+  if (mainSuspended_ || !Visible() || !coversMainWindow()) return;
+  main.setPaintSuspended(true);
+  mainSuspended_ = true;
+}
+
+void AllWindow::Form_Unload(int& cancel) {
+  ViewerForm::Form_Unload(cancel);
+  if (!mainSuspended_) return;
+  main.setPaintSuspended(false);
+  mainSuspended_ = false;
+}
+
 void AllWindow::TS_Change() { Picture1.setTop(-TS.Value()); }
 void AllWindow::YS_Change() { Picture1.setLeft(-YS.Value()); }
 

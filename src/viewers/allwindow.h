@@ -19,6 +19,9 @@ class AllWindow : public ViewerForm {
   forms::RichTextBox RT;
 
   void Form_Load() override;
+  // Shown over the whole screen, the main window under it paints nothing until it closes.
+  void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
   void TS_Change();
   void YS_Change();
 
@@ -42,7 +45,10 @@ class AllWindow : public ViewerForm {
   // Enables a bar when the picture's extent is strictly larger than the room beside the
   // other bar; its maximum is the excess, limited to 16 bits.
   static void setBar(forms::ScrollBar& bar, double picture, double room);
+  // Whether the main window lies wholly on the screen this window covers.
+  bool coversMainWindow() const;
   QRectF screen_;
+  bool mainSuspended_ = false;
 };
 
 // The left edge, width and height (twips) of a picture w x h fitted into W x H keeping its

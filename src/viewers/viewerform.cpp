@@ -6,6 +6,7 @@
 #include "platform/forms/prompter.h"
 #include "platform/lang/events.h"
 #include "platform/lang/random.h"
+#include "platform/os/paths.h"
 #include "viewers/stepping.h"
 
 namespace quor {
@@ -161,6 +162,21 @@ void ViewerForm::runStep(Direction direction) {
   lang::DoEvents();
   if (!loaded()) return;  // closed during the yield: the step ends here
   refreshPicture();
+  lastDirection_ = direction;
+  readAheadNeighbours();
+}
+
+void ViewerForm::readAheadNeighbours() {
+  const int n = main.File1.ListCount(), i = main.File1.ListIndex();
+  if (textMode() || RndList.Checked() || n < 2 || i < 0) {
+    main.pictures.readAhead({});
+    return;
+  }
+  const int ahead = lastDirection_ == Direction::Next ? nextIndex(n, i) : previousIndex(n, i);
+  const int behind = lastDirection_ == Direction::Next ? previousIndex(n, i) : nextIndex(n, i);
+  const QString folder = main.File1.Path();
+  main.pictures.readAhead({os::joinPath(folder, main.File1.List(ahead)),
+                           os::joinPath(folder, main.File1.List(behind))});
 }
 
 void ViewerForm::Slideon_Click() {
@@ -180,6 +196,7 @@ void ViewerForm::ExitF_Click() { Unload(); }
 void ViewerForm::Form_Unload(int&) {
   Slide.setEnabled(false);
   Slideon.setChecked(false);
+  main.pictures.readAhead({});
 }
 
 }  // namespace quor

@@ -34,7 +34,12 @@ class ViewerForm : public forms::Form {
   void mouseUp(int button);
 
   // Stops the slideshow: an unloaded window no longer steps, even before it is destroyed.
+  // The pictures read ahead for it are let go.
   void Form_Unload(int& cancel) override;
+
+  // Has the main window decode the files the next step in picture mode may show (the one in
+  // the direction of the last step first); random order cannot tell, and reads nothing ahead.
+  void readAheadNeighbours();
 
   // How deep steps are nested at this moment, and the deepest they have been (for the
   // benchmark of a held key).
@@ -70,6 +75,7 @@ class ViewerForm : public forms::Form {
   bool stepping_ = false;
   bool yielding_ = false;
   std::optional<Direction> pending_;
+  Direction lastDirection_ = Direction::Next;
   int stepDepth_ = 0, deepestStep_ = 0;
 };
 

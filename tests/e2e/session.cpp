@@ -52,16 +52,16 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
   return done();
 }
 
-bool startXServer() {
+bool startXServer(const QString& screen, const QString& wm) {
   // Xvfb takes a free display itself and names it once it listens: no race with another
   // server starting at the same moment.
   xserver = new QProcess;
   xserver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  xserver->start(
-      QStringLiteral("Xvfb"),
-      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ardelay"),
-       QString::number(kRepeatDelay), QStringLiteral("-screen"), QStringLiteral("0"),
-       QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  xserver->start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-ardelay"),
+                  QString::number(kRepeatDelay), QStringLiteral("-screen"), QStringLiteral("0"),
+                  screen.isEmpty() ? QStringLiteral("1280x1024x24") : screen,
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!xserver->waitForStarted(5000)) return false;
   QByteArray display;
   waitUntil([&] {
@@ -72,8 +72,8 @@ bool startXServer() {
   display = display.trimmed();
   if (display.isEmpty()) return false;
   qputenv("DISPLAY", ":" + display);
-  const QString wm = qEnvironmentVariable("QUOR_E2E_WM");
-  return wm.isEmpty() || startWindowManager(wm);
+  const QString manager = wm.isEmpty() ? qEnvironmentVariable("QUOR_E2E_WM") : wm;
+  return manager.isEmpty() || startWindowManager(manager);
 }
 
 bool underWindowManager() { return windowManager != nullptr; }

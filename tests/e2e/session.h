@@ -22,9 +22,11 @@ bool waitUntil(const std::function<bool()>& done, int ms = kPatience);
 
 // Starts Xvfb on a display it chooses itself and points DISPLAY at it; with QUOR_E2E_WM set
 // (to "openbox") that window manager runs on it too. A key held down repeats after
-// kRepeatDelay ms. Call before QApplication.
+// kRepeatDelay ms. Call before QApplication. `screen` is Xvfb's screen (WIDTHxHEIGHTxDEPTH,
+// empty: 1280x1024x24);
+// `wm`, when given, is the window manager run whatever QUOR_E2E_WM says.
 constexpr int kRepeatDelay = 1500;
-bool startXServer();
+bool startXServer(const QString& screen = {}, const QString& wm = {});
 void stopXServer();
 // Whether a window manager runs on the test's screen.
 bool underWindowManager();

@@ -400,6 +400,9 @@ void Form::setFullScreen(bool on, const Form* reference) {
   raiseResize();
 }
 
+void Form::setPaintSuspended(bool suspended) { window_->setUpdatesEnabled(!suspended); }
+bool Form::paintSuspended() const { return !window_->updatesEnabled(); }
+
 void Form::PopupMenu(Menu& menu) {
   if (QMenu* m = menu.qmenu()) m->exec(QCursor::pos());
 }

@@ -102,6 +102,10 @@ class Form : public Container {
   bool FullScreen() const { return fullScreen_; }
   // The rectangle, in twips, of the screen that holds this window.
   QRectF screenRect() const;
+  // While suspended the window paints nothing; resumed, it paints itself whole. For a window
+  // that another covers entirely.
+  void setPaintSuspended(bool suspended);
+  bool paintSuspended() const;
   bool KeyPreview = false;
 
   // The buttons that answer Enter and Esc (null for none); the button passed as `owner`
