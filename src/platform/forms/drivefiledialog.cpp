@@ -42,7 +42,11 @@ class JapaneseColumns : public QIdentityProxyModel {
     const QFileInfo info = files->fileInfo(mapToSource(index));
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     switch (index.column()) {
-      case 1: return info.isDir() ? QString() : japanese.formattedDataSize(info.size());
+      // Sizes in the units the desktop's own file windows use: "KB", "MB".
+      case 1:
+        return info.isDir()
+                   ? QString()
+                   : japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
       case 2: return typeName(info);
       default: return japanese.toString(info.lastModified(), QLocale::ShortFormat);
     }
@@ -149,7 +153,7 @@ void DriveFileDialog::showDrivePaths() {
   // The details columns are as wide as their Japanese texts.
   if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
     const QFontMetrics metrics(details->font());
-    details->header()->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("1,023.9 KiB")));
+    details->header()->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("1,023.9 KB")));
     details->header()->resizeSection(
         2, metrics.horizontalAdvance(QStringLiteral("平文テキストドキュメント")));
     details->header()->resizeSection(
