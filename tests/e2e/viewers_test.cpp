@@ -176,10 +176,15 @@ TEST(EndToEnd, FullScreenStretchesStepsWrapsRunsTheSlideshowAndCloses) {
   keyTo(viewer, "x");
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
 
-  // Activating the main window closes the viewer: raised, then clicked.
+  // Activating the main window closes the viewer: through the window manager where one runs
+  // (it keeps a full-screen window above a raised one), else raised, then clicked.
   ASSERT_FALSE(pressF8(quor).isEmpty());
-  xdotool({"windowraise", quor.windowId()});
-  quor.click(300, 300);
+  if (qEnvironmentVariableIsSet("QUOR_E2E_WM")) {
+    xdotool({"windowactivate", quor.windowId()});
+  } else {
+    xdotool({"windowraise", quor.windowId()});
+    quor.click(300, 300);
+  }
   EXPECT_TRUE(waitUntil([] { return fullScreenViewer().isEmpty(); }));
   EXPECT_EQ(quor.caption(), "Quor - c:\\pics");
 }
