@@ -10,13 +10,10 @@ set_tests_properties(test_e2e PROPERTIES RUN_SERIAL TRUE)
 if(TEST test_e2e_unprivileged)
   set_tests_properties(test_e2e_unprivileged PROPERTIES RUN_SERIAL TRUE)
 endif()
-# The checks of where windows are placed and how large they are run once more under a real
-# window manager, which moves and frames windows as a desktop does. Any end-to-end test whose
-# full name contains "Geometry" belongs to them.
-set(QUOR_E2E_GEOMETRY_TESTS "*Geometry*:*AboutBoxOpensCentred*:*MinimumWindow*")
-add_test(NAME test_e2e_wm
-         COMMAND test_e2e --gtest_filter=${QUOR_E2E_GEOMETRY_TESTS})
-set_tests_properties(test_e2e_wm PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+# The whole end-to-end suite runs once more under a real window manager, which moves, frames
+# and stacks windows as a desktop does. (The unprivileged tests run once, without one.)
+add_test(NAME test_e2e_wm COMMAND test_e2e --gtest_filter=-*Unprivileged*)
+set_tests_properties(test_e2e_wm PROPERTIES TIMEOUT 1200 RUN_SERIAL TRUE
                      ENVIRONMENT QUOR_E2E_WM=openbox)
 # Loaded into the program under test: tells the tests what its windows say, and when it has
 # handled their input.

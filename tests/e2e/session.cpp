@@ -145,16 +145,21 @@ QString xdotool(const QStringList& args) {
   return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-QRect frameGeometry(const QString& window) {
-  const auto run = [](const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-  };
+namespace {
+
+QString outputOf(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(5000);
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+QRect insideGeometry(const QString& window) {
   QRect inside;
   for (const QString& line :
-       run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(u'\n')) {
+       outputOf(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(u'\n')) {
     const QString t = line.trimmed();
     const int value = t.section(u':', 1).toInt();
     if (t.startsWith(u"Absolute upper-left X:")) inside.moveLeft(value);
@@ -162,11 +167,17 @@ QRect frameGeometry(const QString& window) {
     if (t.startsWith(u"Width:")) inside.setWidth(value);
     if (t.startsWith(u"Height:")) inside.setHeight(value);
   }
+  return inside;
+}
+
+QRect frameGeometry(const QString& window) {
+  const QRect inside = insideGeometry(window);
   // left, right, top, bottom; none without a window manager
-  const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
-                                                            QStringLiteral("_NET_FRAME_EXTENTS")})
-                                  .section(u'=', 1)
-                                  .split(u',');
+  const QStringList extents =
+      outputOf(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+          .section(u'=', 1)
+          .split(u',');
   if (extents.size() != 4) return inside;
   return inside.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
                          extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
@@ -288,16 +299,7 @@ qint64 QuorSession::sinceLaunch() const { return nowMs() - launchedAt_; }
 
 QString QuorSession::caption() const { return xdotool({QStringLiteral("getwindowname"), window_}); }
 
-QPoint QuorSession::origin() const {
-  const QString out =
-      xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_});
-  int x = 0, y = 0;
-  for (const QString& line : out.split(u'\n')) {
-    if (line.startsWith(QStringLiteral("X="))) x = line.mid(2).toInt();
-    if (line.startsWith(QStringLiteral("Y="))) y = line.mid(2).toInt();
-  }
-  return {x, y};
-}
+QPoint QuorSession::origin() const { return insideGeometry(window_).topLeft(); }
 
 void QuorSession::click(int x, int y) const {
   xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(x),

@@ -106,6 +106,8 @@ QString waitForWindow(const QString& caption, int ms = 8000);
 // own without a manager), as the X server has it: xdotool's geometry counts the inside's
 // offset in its frame twice.
 QRect frameGeometry(const QString& window);
+// The same without the frame: where the window's inside lies on the screen.
+QRect insideGeometry(const QString& window);
 
 // Rows of a screenshot's area drawn in `colour` (a list's selection bar): the vertical centre of
 // the lowest band, -1 when there is none.

@@ -66,16 +66,7 @@ QStringList windows(const QString& pattern) {
   return out.isEmpty() ? QStringList() : out.split(u'\n');
 }
 
-QRect geometry(const QString& win) {
-  int x = 0, y = 0, w = 0, h = 0;
-  for (const QString& line : xdotool({"getwindowgeometry", "--shell", win}).split(u'\n')) {
-    if (line.startsWith("X=")) x = line.mid(2).toInt();
-    if (line.startsWith("Y=")) y = line.mid(2).toInt();
-    if (line.startsWith("WIDTH=")) w = line.mid(6).toInt();
-    if (line.startsWith("HEIGHT=")) h = line.mid(7).toInt();
-  }
-  return {x, y, w, h};
-}
+QRect geometry(const QString& win) { return e2e::insideGeometry(win); }
 
 // The program's borderless viewer over the whole screen (it has no caption), or "".
 QString fullScreenViewer() {
