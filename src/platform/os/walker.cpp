@@ -265,7 +265,8 @@ bool readFolder(const Place& folder, Opener& opener, Visitor& visitor,
                 std::vector<Entry>& entries) {
   for (int attempt = 0;; ++attempt) {
     const int fd = opener.open(folder);
-    if (fd >= 0 && read(fd, entries)) return true;
+    if (fd >= 0 && (visitor.looksAtItems() ? read(fd, entries) : readKinds(fd, entries)))
+      return true;
     const int err = errno;
     if (!visitor.unreadable(folder, err) || attempt > 0) return false;
   }

@@ -117,6 +117,9 @@ class Visitor {
   // A folder that could not be read (errno `err`): true when it was opened up and may be
   // tried once more (a second failure is told too, and passes it over); false passes it over.
   virtual bool unreadable(const Place& folder, int err) = 0;
+  // False when the items need only their names and kinds, as `readKinds` gives them: a look
+  // per file saved.
+  virtual bool looksAtItems() const { return true; }
 };
 
 // Walks the tree below `start` depth first through `opener`, calling `yield` now and then.
