@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -59,20 +60,10 @@ class Fd {
   int fd_;
 };
 
-bool copyBytes(int in, int out, int64_t size) {
-  int64_t left = size;
-  bool kernelCopy = true;
-  while (left > 0 && kernelCopy) {
-    const ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(left), 0);
-    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-      kernelCopy = false;
-      break;
-    }
-    if (n < 0) return false;
-    if (n == 0) break;  // the file got shorter while copying: the rest below finds the end
-    left -= n;
-  }
-  // The plain loop also picks up what a file that grew meanwhile holds beyond `size`.
+// Copies with the plain calls from where the copy stands up to the end; the source handle may
+// still be non-blocking, as it was opened.
+bool copyByReading(int in, int out) {
+  fcntl(in, F_SETFL, 0);
   char buf[1 << 16];
   for (;;) {
     const ssize_t n = ::read(in, buf, sizeof buf);
@@ -86,14 +77,45 @@ bool copyBytes(int in, int out, int64_t size) {
   }
 }
 
-void copyAttributes(int in, int out, const struct stat& st) {
+// Copies the whole file, `size` being its size when opened. Each call asks for more than the
+// rest the size tells: the kernel shortens a copy to the end of the file as it is then, so an
+// answer short of the asking that lands on `size` shows the file ended there, and no further
+// call is needed to find its end. A file that grew or shrank meanwhile goes on to a call that
+// copies nothing. An empty size may be a file of /proc that still has bytes: it is read.
+bool copyBytes(int in, int out, int64_t size) {
+  constexpr int64_t kBeyond = 1 << 16;
+  int64_t copied = 0;
+  while (size > 0) {
+    const int64_t asked = std::max<int64_t>(size - copied, 0) + kBeyond;
+    const ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(asked), 0);
+    // EAGAIN: the handle is still non-blocking, which the plain way clears.
+    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                  errno == EAGAIN))
+      break;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    copied += n;
+    if (copied == size && n < asked) return true;
+  }
+  return copyByReading(in, out);
+}
+
+// The stored attributes go along where the source's file system keeps them; one that keeps
+// none is asked once for a whole folder copy.
+void copyStoredAttributes(int in, int out, CopyMemo* memo) {
+  if (memo && memo->noStoredAttributes) return;
+  char buf[256];
+  const ssize_t n = fgetxattr(in, "user.DOSATTRIB", buf, sizeof buf);
+  if (n > 0) fsetxattr(out, "user.DOSATTRIB", buf, static_cast<size_t>(n), 0);
+  if (n < 0 && memo && (errno == ENOTSUP || errno == EOPNOTSUPP)) memo->noStoredAttributes = true;
+}
+
+void copyAttributes(int in, int out, const struct stat& st, CopyMemo* memo) {
   // The mode asked for at the creation mostly holds already: a look costs less than a change.
   struct stat made;
   if (fstat(out, &made) != 0 || (made.st_mode & 07777) != (st.st_mode & 07777))
     fchmod(out, st.st_mode & 07777);
-  char buf[256];
-  const ssize_t n = fgetxattr(in, "user.DOSATTRIB", buf, sizeof buf);
-  if (n > 0) fsetxattr(out, "user.DOSATTRIB", buf, static_cast<size_t>(n), 0);
+  copyStoredAttributes(in, out, memo);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   futimens(out, times);
 }
@@ -217,7 +239,7 @@ bool isReadOnly(const At& file) {
          (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
-void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
+void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink, CopyMemo* memo) {
   // Non-blocking, so that opening a FIFO by mistake cannot hang; only regular files go on.
   Fd in(openat(from.folder, from.name.constData(),
                O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
@@ -225,7 +247,6 @@ void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
     fail(errno == ENOENT ? lang::errFileNotFound : errorForErrno(errno), from.shown);
   struct stat st;
   if (fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) fail(lang::errPathFileAccess, from.shown);
-  fcntl(in.get(), F_SETFL, 0);
   // A target there that may not be replaced tells why first.
   auto failWriting = [&] {
     const int err = errno;
@@ -235,7 +256,7 @@ void copyFileAt(const At& from, const At& to, bool overwrite, bool followLink) {
   NewFile out(to.folder, st.st_mode);
   if (out.fd() < 0) failWriting();
   if (!copyBytes(in.get(), out.fd(), st.st_size)) failWriting();
-  copyAttributes(in.get(), out.fd(), st);
+  copyAttributes(in.get(), out.fd(), st, memo);
   // Published as a new file first: most targets are new, and a name taken is told by the
   // publishing itself. Only then is the target there looked at, and perhaps replaced.
   bool published = out.publish(to.name, false);

@@ -83,6 +83,7 @@ struct CopyVisitor : walker::Visitor {
   walker::Opener source, target;
   std::vector<Place> targets;  // the target folder of each source folder being walked
   WalkReport report;
+  detail::CopyMemo memo;
 
   CopyVisitor(bool replace, const Place& to) : overwrite(replace), targets{to} {}
 
@@ -109,7 +110,7 @@ struct CopyVisitor : walker::Visitor {
     if (e.kind == Kind::link) {
       detail::copyLinkAt(from, to, overwrite);
     } else {
-      detail::copyFileAt(from, to, overwrite, false);
+      detail::copyFileAt(from, to, overwrite, false, &memo);
     }
   }
   void bounded(const Place& folder, const Entry& e, Bound) override {
@@ -118,6 +119,8 @@ struct CopyVisitor : walker::Visitor {
   bool unreadable(const Place& folder, int err) override {
     detail::fail(detail::errorForErrno(err), folder->hostPath());
   }
+  // Each file is opened and looked at by its copy anyway.
+  bool looksAtItems() const override { return false; }
 };
 
 // Opens up a folder of a forced delete (read-only folders go too) and remembers its mode.

@@ -193,6 +193,7 @@ bool readEntries(int folderFd, std::vector<Entry>& out, bool lookAtAll) {
       e.name = QByteArray(d->d_name);
       e.mode = DTTOIF(d->d_type);
       e.kind = kindOf(e.mode);
+      e.inode = d->d_ino;
       out.push_back(std::move(e));
       continue;
     }
@@ -260,12 +261,22 @@ struct Frame {
   size_t next = 0;
 };
 
+// A folder's entries as the visitor needs them. Those of a walk that opens each file come in
+// the order of their inodes, the order of the table that holds them on the disk.
+bool readListing(int fd, const Visitor& visitor, std::vector<Entry>& entries) {
+  if (visitor.looksAtItems()) return read(fd, entries);
+  if (!readKinds(fd, entries)) return false;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.inode < b.inode; });
+  return true;
+}
+
 // Reads a folder, giving the visitor one chance to open it up; it hears of every failure.
 bool readFolder(const Place& folder, Opener& opener, Visitor& visitor,
                 std::vector<Entry>& entries) {
   for (int attempt = 0;; ++attempt) {
     const int fd = opener.open(folder);
-    if (fd >= 0 && read(fd, entries)) return true;
+    if (fd >= 0 && readListing(fd, visitor, entries)) return true;
     const int err = errno;
     if (!visitor.unreadable(folder, err) || attempt > 0) return false;
   }

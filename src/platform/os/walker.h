@@ -79,7 +79,7 @@ class Opener {
 bool read(int folderFd, std::vector<Entry>& out);
 // The same for a walk that needs only names and kinds: folders are looked at as by `read`;
 // files, links and special entries have their name and kind alone where the listing tells the
-// kind, which saves a look per file.
+// kind, which saves a look per file; their inode is the listing's.
 bool readKinds(int folderFd, std::vector<Entry>& out);
 
 // True for the kernel's virtual file systems (proc, sysfs, cgroups, ...): their files are
@@ -117,6 +117,9 @@ class Visitor {
   // A folder that could not be read (errno `err`): true when it was opened up and may be
   // tried once more (a second failure is told too, and passes it over); false passes it over.
   virtual bool unreadable(const Place& folder, int err) = 0;
+  // False when the items need only their names and kinds, as `readKinds` gives them: a look
+  // per file saved. Such a walk takes each folder's entries in the order of their inodes.
+  virtual bool looksAtItems() const { return true; }
 };
 
 // Walks the tree below `start` depth first through `opener`, calling `yield` now and then.

@@ -155,6 +155,54 @@ TEST(CopyFolder, CopiesTheTreeWithLinksAsLinksAndSkipsSpecialFiles) {
   EXPECT_GT(yields, 0);
 }
 
+// Sizes on both sides of the copy's chunk, each file with its own time, mode and attributes.
+TEST(CopyFolder, KeepsEachFilesBytesTimeModeAndStoredAttributes) {
+  TempDrives drives(QStringLiteral("cd"));
+  struct Row {
+    const char* name;
+    int size;
+    mode_t mode;
+    int attributes;
+  } rows[] = {
+      {"empty", 0, 0644, os::attrArchive},
+      {"one", 1, 0600, os::attrHidden | os::attrSystem},
+      {"chunk", 65536, 0640, os::attrReadOnly},
+      {"chunk-and-one", 65537, 0604, os::attrHidden},
+      {"large", 300001, 0755, os::attrArchive | os::attrReadOnly},
+  };
+  int64_t seconds = 1100000000;
+  for (const Row& r : rows) {
+    QByteArray bytes(r.size, '\0');
+    for (int i = 0; i < r.size; ++i) bytes[i] = static_cast<char>(i * 7 + r.size);
+    drives.write(u'c', QStringLiteral("src/") + r.name, bytes);
+    const QByteArray host = QFile::encodeName(drives.host(u'c', QStringLiteral("src/") + r.name));
+    ASSERT_EQ(chmod(host.constData(), r.mode), 0);
+    const struct timespec times[2] = {{seconds, 0}, {seconds += 1000, 500}};
+    ASSERT_EQ(utimensat(AT_FDCWD, host.constData(), times, 0), 0);
+    os::setAttr(QStringLiteral("c:\\src\\") + r.name, r.attributes);
+  }
+  os::copyFolder("c:\\src", "d:\\X", false, {});
+  for (const Row& r : rows) {
+    const QString source = QStringLiteral("src/") + r.name, copy = QStringLiteral("X/") + r.name;
+    EXPECT_EQ(drives.read(u'd', copy), drives.read(u'c', source)) << r.name;
+    struct stat a, b;
+    ASSERT_EQ(stat(QFile::encodeName(drives.host(u'c', source)).constData(), &a), 0);
+    ASSERT_EQ(stat(QFile::encodeName(drives.host(u'd', copy)).constData(), &b), 0);
+    EXPECT_EQ(b.st_mode & 07777, r.mode) << r.name;
+    EXPECT_EQ(b.st_mtim.tv_sec, a.st_mtim.tv_sec) << r.name;
+    EXPECT_EQ(b.st_mtim.tv_nsec, a.st_mtim.tv_nsec) << r.name;
+    EXPECT_EQ(os::getAttr(QStringLiteral("d:\\X\\") + r.name), r.attributes) << r.name;
+  }
+}
+
+// A file of /proc says it is empty and still has bytes: the copy has them all.
+TEST(CopyFile, CopiesAllOfAFileThatSaysItIsEmpty) {
+  TempDrives drives;
+  link("/proc/self/status", drives.host(u'c', "status"));
+  os::copyFile("c:\\status", "c:\\copy.txt");
+  EXPECT_TRUE(drives.read(u'c', "copy.txt").startsWith("Name:"));
+}
+
 TEST(CopyFolder, OverwritesOnlyWhenAskedAndRefusesItsOwnSubtree) {
   TempDrives drives(QStringLiteral("cd"));
   drives.write(u'c', "src/a.txt", "new");

@@ -138,13 +138,17 @@ TEST(DeepTree, IsCopiedSizedAndDeletedWhole) {
   EXPECT_EQ(os::folderSize("c:\\deep").bytes, files);
   os::copyFolder("c:\\deep", "d:\\copy", false);
   EXPECT_EQ(testing_support::countEntriesBelow(drives.host(u'd', "copy")), kLevels + files);
-  // A failure deep down names its file in full.
+  // A failure deep down names its file in full, whichever file the listings give first.
   try {
     os::copyFolder("c:\\deep", "d:\\copy", false);
     ADD_FAILURE() << "copied over existing files";
   } catch (const os::FileError& e) {
     EXPECT_EQ(e.number(), 58);
-    EXPECT_EQ(e.path(), "d:\\copy" + QString("\\d").repeated(500) + "\\f");
+    const QStringList names = e.path().split('\\');
+    const qsizetype depth = names.size() - 3;  // "d:", "copy", the levels, "f"
+    EXPECT_TRUE(e.path() == "d:\\copy" + QString("\\d").repeated(depth) + "\\f" && depth > 0 &&
+                (depth % 500 == 0 || depth == kLevels))
+        << e.path().left(40).toStdString() << "... of " << depth << " levels";
   }
   os::deleteFolderForced("c:\\deep");
   os::deleteFolderForced("d:\\copy");
