@@ -19,9 +19,8 @@ class CaptionsAndFonts : public ::testing::Test {
   void SetUp() override {
     const QString root = root_.path();
     writeFile(root + "/c/ピクチャ/旅行/memo.txt", QByteArray(644, 'a'));
-    writeFile(root + "/home/pd1/ti.tex", readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-    writeFile(root + "/home/imvsys.ini",
-              "\xEF\xBB\xBFLastPath=c:\\ピクチャ\\旅行\r\nLastFilter=14\r\n");
+    writeProgramFolder(root + "/home",
+                       "\xEF\xBB\xBFLastPath=c:\\ピクチャ\\旅行\r\nLastFilter=14\r\n");
     // A pattern list with no blank in it, longer than the organiser's label is wide.
     writeFile(root + "/home/Viv011.vaf",
               "\"Pictures\",\"*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tiff;*.webp;*.ico\",0,");

@@ -23,11 +23,10 @@ class DriveDialogs : public ::testing::Test {
     QDir().mkpath(root_.path() + "/d");
     QDir().mkpath(root_.path() + "/outside");
     QDir().mkpath(root_.path() + "/user/Documents");
-    writeFile(root_.path() + "/home/pd1/ti.tex",
-              readFile(QStringLiteral(QUOR_ASSETS "/pd1/ti.tex")));
-    writeFile(root_.path() + "/home/imvsys.ini",
-              "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
-              "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
+    writeProgramFolder(
+        root_.path() + "/home",
+        "LastPath=c:\\docs\r\nWisndowStatas=0\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\n"
+        "Height=8400\r\nLastFileList=0\r\nLastFilter=14\r\n");
     savedHome_ = qgetenv("HOME");
     qputenv("HOME", (root_.path() + "/user").toLocal8Bit());
   }
